@@ -1,0 +1,179 @@
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <algorithm>
+
+#include "controls/DesktopCentring.h"
+#include "controls/create_control.h"
+#include "controls/look.h"
+#include "layout/window.h"
+
+using controls::textOf;
+using navigation::Change;
+using navigation::ElementId;
+
+namespace {
+
+// The kinds the window can build so far; a row of any other kind would be
+// left out silently, so it must not compile.
+consteval bool onlyBuildableKinds()
+{
+    for (const layout::Control& row : layout::windowControls)
+        if (row.kind != layout::Kind::Panel && row.kind != layout::Kind::GroupBox
+            && row.kind != layout::Kind::Button)
+            return false;
+    return true;
+}
+static_assert(onlyBuildableKinds(), "the window has no widget yet for a kind used in the layout");
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(textOf(layout::form.caption));
+    // A fixed frame: system menu, minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setFixedSize(layout::form.clientWidth, layout::form.clientHeight);
+    clientArea_->setAutoFillBackground(true);
+    QPalette palette = clientArea_->palette();
+    palette.setColor(QPalette::Window, controls::colourOf(layout::form.colour));
+    clientArea_->setPalette(palette);
+    clientArea_->setFont(controls::fontOf(layout::form.font));
+    setCentralWidget(clientArea_);
+    // The window keeps exactly the size of its contents; the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildControls();
+    state_.setObserver(this);
+    new controls::DesktopCentring(this);
+}
+
+void TForm1::buildControls()
+{
+    widgets_.reserve(layout::controlCount);
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const ElementId element = ElementId::atRow(row);
+        const std::size_t parentRow = layout::parentOf(row);
+        QWidget* parent = parentRow == layout::noControl ? clientArea_ : widgets_[parentRow];
+        QWidget* widget = controls::createControl(element.layout(), parent);
+        widget->setVisible(state_.visible(element));
+        widget->setEnabled(state_.enabled(element));
+        // Windowed controls lie above the non-windowed ones of the same parent.
+        if (layout::isWindowed(element.layout().kind))
+            widget->raise();
+        widgets_.push_back(widget);
+
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, [this, element] { state_.click(element); });
+    }
+    for (const std::size_t row : layout::tabSequence())
+        tabSequence_.push_back(widgets_[row]);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // When the window first shows, the focus goes to the first control in tab order.
+    if (!event->spontaneous() && !QApplication::focusWidget())
+        focusInTabOrder(nullptr, true);
+}
+
+void TForm1::FormActivate()
+{
+    // Asks for the keyboard focus for the window, which already has it.
+    activateWindow();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose(event);
+}
+
+void TForm1::FormClose(QCloseEvent* event)
+{
+    // Closing the main window ends the program, without a question.
+    event->accept();
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    return focusInTabOrder(QApplication::focusWidget(), next);
+}
+
+bool TForm1::focusInTabOrder(QWidget* from, bool forward)
+{
+    const auto count = std::ssize(tabSequence_);
+    if (count == 0)
+        return false;
+    const auto found = std::ranges::find(tabSequence_, from);
+    // With no control focused, Tab starts before the first and Shift+Tab after the last.
+    std::ptrdiff_t position = found == tabSequence_.end() ? (forward ? -1 : count) : found - tabSequence_.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        position = ((forward ? position + 1 : position - 1) + count) % count;
+        QWidget* candidate = tabSequence_[std::size_t(position)];
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::releaseFocusFrom(QWidget* widget)
+{
+    // Hiding or disabling the focused control, or a container of it, leaves
+    // no control focused: the window keeps the focus and the next Tab starts
+    // from the beginning.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && (focused == widget || widget->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
+void TForm1::changed(ElementId element, Change what)
+{
+    QWidget* widget = control(element);
+    switch (what) {
+    case Change::Visible:
+        if (!state_.visible(element))
+            releaseFocusFrom(widget);
+        widget->setVisible(state_.visible(element));
+        break;
+    case Change::Enabled:
+        if (!state_.enabled(element))
+            releaseFocusFrom(widget);
+        widget->setEnabled(state_.enabled(element));
+        break;
+    case Change::Left: widget->move(state_.left(element), widget->y()); break;
+    case Change::Width: widget->resize(state_.width(element), widget->height()); break;
+    case Change::Caption:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(textOf(state_.caption(element)));
+        break;
+    }
+}
+
+void TForm1::repaintWindow()
+{
+    QMainWindow::repaint();
+}
+
+void TForm1::repaintElement(ElementId element)
+{
+    control(element)->repaint();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The main window. It builds every control from the layout tables, wires the
+// buttons to their handlers and mirrors the screen state on screen.
+
+#include <QMainWindow>
+#include <vector>
+
+#include "navigation/ScreenState.h"
+
+class TForm1 : public QMainWindow, private navigation::StateObserver {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    const navigation::ScreenState& state() const { return state_; }
+
+    // The widget of a control of the layout.
+    QWidget* control(navigation::ElementId element) const { return widgets_[element.row()]; }
+
+    // The client area under the menu bar, parent of the top-level controls.
+    QWidget* clientArea() const { return clientArea_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void FormActivate();
+    void FormClose(QCloseEvent* event);
+
+    void buildControls();
+    // Gives the focus to the control that Tab reaches first from `from`
+    // (searching forwards or backwards, wrapping), or to none.
+    bool focusInTabOrder(QWidget* from, bool forward);
+
+    // Mirroring the screen state.
+    void changed(navigation::ElementId element, navigation::Change what) override;
+    void repaintWindow() override;
+    void repaintElement(navigation::ElementId element) override;
+    void releaseFocusFrom(QWidget* widget);
+
+    navigation::ScreenState state_;
+    QWidget* clientArea_ = nullptr;
+    std::vector<QWidget*> widgets_;        // by layout row
+    std::vector<QWidget*> tabSequence_;    // the tab stops in nested TabOrder
+    bool activated_ = false;
+};

@@ -1,0 +1,81 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace controls {
+
+QColor colourOf(layout::Colour colour)
+{
+    using layout::Colour;
+    switch (colour) {
+    case Colour::Inherit: return {};
+    case Colour::Cream: return {255, 251, 240};
+    case Colour::Black: return {0, 0, 0};
+    case Colour::White: return {255, 255, 255};
+    case Colour::Red: return {255, 0, 0};
+    case Colour::Blue: return {0, 0, 255};
+    // The system colours of the classic light scheme.
+    case Colour::WindowText: return {0, 0, 0};
+    case Colour::Window: return {255, 255, 255};
+    case Colour::BtnFace: return {212, 208, 200};
+    case Colour::BtnHighlight: return {255, 255, 255};
+    case Colour::BtnShadow: return {128, 128, 128};
+    case Colour::InfoBk: return {255, 255, 225};
+    case Colour::ActiveBorder: return {212, 208, 200};
+    case Colour::ActiveCaption: return {10, 36, 106};
+    }
+    return {};
+}
+
+QFont fontOf(const layout::Font& font)
+{
+    QFont result{QString::fromUtf8(font.face.data(), qsizetype(font.face.size()))};
+    result.setPixelSize(-font.height);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    return result;
+}
+
+Qt::CursorShape cursorOf(layout::Cursor cursor)
+{
+    using layout::Cursor;
+    switch (cursor) {
+    case Cursor::Arrow: return Qt::ArrowCursor;
+    case Cursor::HandPoint: return Qt::PointingHandCursor;
+    case Cursor::Help: return Qt::WhatsThisCursor;
+    case Cursor::Cross: return Qt::CrossCursor;
+    case Cursor::IBeam: return Qt::IBeamCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+void applyClassicLook(QApplication& application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+
+    using layout::Colour;
+    QPalette palette;
+    palette.setColor(QPalette::Window, colourOf(Colour::BtnFace));
+    palette.setColor(QPalette::Button, colourOf(Colour::BtnFace));
+    palette.setColor(QPalette::Base, colourOf(Colour::Window));
+    palette.setColor(QPalette::Text, colourOf(Colour::WindowText));
+    palette.setColor(QPalette::WindowText, colourOf(Colour::WindowText));
+    palette.setColor(QPalette::ButtonText, colourOf(Colour::WindowText));
+    palette.setColor(QPalette::Light, colourOf(Colour::BtnHighlight));
+    palette.setColor(QPalette::Midlight, colourOf(Colour::BtnFace));
+    palette.setColor(QPalette::Mid, colourOf(Colour::BtnShadow));
+    palette.setColor(QPalette::Dark, colourOf(Colour::BtnShadow));
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Highlight, colourOf(Colour::ActiveCaption));
+    palette.setColor(QPalette::HighlightedText, colourOf(Colour::White));
+    palette.setColor(QPalette::ToolTipBase, colourOf(Colour::InfoBk));
+    palette.setColor(QPalette::ToolTipText, colourOf(Colour::WindowText));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colourOf(Colour::BtnShadow));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colourOf(Colour::BtnShadow));
+    palette.setColor(QPalette::Disabled, QPalette::Text, colourOf(Colour::BtnShadow));
+    application.setPalette(palette);
+}
+
+}  // namespace controls

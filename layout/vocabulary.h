@@ -1,0 +1,94 @@
+#pragma once
+// The words the screen tables are written in: one row per control, read like
+// the design sheets of the screens. Plain data, no toolkit types, so the
+// navigation layer can build its element table from the very same rows.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace layout {
+
+enum class Kind : std::uint8_t {
+    Panel,     // TPanel: rectangular container with a raised edge
+    GroupBox,  // TGroupBox: container with an etched frame and a caption
+    Button,    // TButton
+    Label,     // TLabel
+    Memo,      // TMemo
+    Image,     // TImage
+    Shape,     // TShape
+    Bevel,     // TBevel
+};
+
+// Windowed kinds can hold the focus and are always stacked above the
+// non-windowed ones (labels, images, shapes, bevels) of the same parent.
+constexpr bool isWindowed(Kind kind)
+{
+    return kind == Kind::Panel || kind == Kind::GroupBox || kind == Kind::Button || kind == Kind::Memo;
+}
+
+// Kinds the Tab key stops at; panels and group boxes only lead the way there.
+constexpr bool isTabStop(Kind kind) { return kind == Kind::Button || kind == Kind::Memo; }
+
+constexpr bool isContainer(Kind kind) { return kind == Kind::Panel || kind == Kind::GroupBox; }
+
+// The colours the screens name. The system colours get fixed values of the
+// classic light desktop scheme in one place (controls/palette).
+enum class Colour : std::uint8_t {
+    Inherit,  // the kind's default: the parent's colour, or clBtnFace for panels
+    Cream,
+    Black,
+    White,
+    Red,
+    Blue,
+    WindowText,
+    Window,
+    BtnFace,
+    BtnHighlight,
+    BtnShadow,
+    InfoBk,
+    ActiveBorder,
+    ActiveCaption,
+};
+
+struct Font {
+    std::string_view face{};
+    int height = 0;  // negative: character height in pixels without internal leading
+    bool bold = false;
+    bool italic = false;
+    Colour colour = Colour::WindowText;
+};
+
+enum class Cursor : std::uint8_t { Arrow, HandPoint, Help, Cross, IBeam };
+
+struct Control {
+    std::string_view name{};
+    Kind kind = Kind::Panel;
+    std::string_view parent{};  // empty: a child of the window itself
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool visible = true;
+    int tabOrder = -1;  // position among the siblings that take part in Tab; -1 for none
+    std::string_view caption{};
+    std::optional<Font> font{};  // none: the parent's font
+    Colour colour = Colour::Inherit;
+    Cursor cursor = Cursor::Arrow;
+    bool bevelOuter = true;  // panels: false is BevelOuter bvNone
+    int bevelWidth = 1;      // panels: number of raised rings
+};
+
+// The window itself: title, client area, colour and the font every control
+// inherits unless it sets its own.
+struct Form {
+    std::string_view caption{};
+    std::string_view applicationTitle{};
+    std::string_view version{};
+    int clientWidth = 0;
+    int clientHeight = 0;
+    Colour colour = Colour::Cream;
+    Font font{};
+};
+
+}  // namespace layout

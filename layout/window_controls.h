@@ -1,0 +1,109 @@
+#pragma once
+// Every control of the window in one table: the screen tables one after the
+// other, in the window's stacking order from bottom to top (home screen,
+// overlays, then the four topic screens). Within one parent, the order of the
+// rows is the stacking order of the siblings.
+//
+// The table is checked while compiling: names are unique, every parent is a
+// container listed before its children. Looking a name up happens while
+// compiling too, so code cannot name a control the window does not have.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "activities.h"
+#include "distribution.h"
+#include "example.h"
+#include "home.h"
+#include "overlays.h"
+#include "settlement.h"
+#include "vocabulary.h"
+
+namespace layout {
+
+namespace detail {
+
+template <std::size_t... N>
+consteval auto concatenate(const Control (&... tables)[N])
+{
+    std::array<Control, (N + ...)> all{};
+    std::size_t next = 0;
+    ((std::ranges::copy(tables, all.begin() + next), next += N), ...);
+    return all;
+}
+
+}  // namespace detail
+
+inline constexpr auto windowControls =
+    detail::concatenate(home, overlays, distribution, activities, example, settlement);
+
+inline constexpr std::size_t controlCount = windowControls.size();
+
+// Marks "no such control" and "the window itself" as a parent.
+inline constexpr std::size_t noControl = controlCount;
+
+constexpr std::size_t findControl(std::string_view name)
+{
+    for (std::size_t i = 0; i < controlCount; ++i)
+        if (windowControls[i].name == name)
+            return i;
+    return noControl;
+}
+
+// The index of a control whose name is known while compiling; an unknown
+// name does not compile.
+consteval std::size_t indexOf(std::string_view name)
+{
+    const std::size_t index = findControl(name);
+    if (index == noControl)
+        throw "the window has no control of this name";
+    return index;
+}
+
+constexpr std::size_t parentOf(std::size_t index)
+{
+    const std::string_view parent = windowControls[index].parent;
+    return parent.empty() ? noControl : findControl(parent);
+}
+
+namespace detail {
+
+consteval bool namesAreUnique()
+{
+    for (std::size_t i = 0; i < controlCount; ++i)
+        if (windowControls[i].name.empty() || findControl(windowControls[i].name) != i)
+            return false;
+    return true;
+}
+
+consteval bool parentsComeFirstAndContain()
+{
+    for (std::size_t i = 0; i < controlCount; ++i) {
+        if (windowControls[i].parent.empty())
+            continue;
+        const std::size_t parent = parentOf(i);
+        if (parent >= i || !isContainer(windowControls[parent].kind))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace detail
+
+static_assert(detail::namesAreUnique(), "every control needs a name of its own");
+static_assert(detail::parentsComeFirstAndContain(),
+              "a control's parent must be a panel or group box listed above it");
+
+// The controls the Tab key visits, in order: within each container by
+// increasing TabOrder, descending into containers where they stand in that
+// order. Hidden or disabled controls are skipped when Tab is pressed, not here.
+std::vector<std::size_t> tabSequence();
+
+// The children of a parent (noControl: the window) in increasing TabOrder;
+// controls without a TabOrder are left out.
+std::vector<std::size_t> childrenInTabOrder(std::size_t parent);
+
+}  // namespace layout

@@ -1,0 +1,242 @@
+// The built program on a real X display with a window manager, started as a
+// user starts it and handled with real input events.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include "x_display.h"
+
+namespace {
+
+constexpr int startTimeoutMs = 10000;
+const QColor cream(255, 251, 240);
+// Distance between the title bar buttons in openbox's default theme.
+constexpr int openboxButtonSpacing = 17;
+
+}  // namespace
+
+class WindowE2ETest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void titleSizeColourAndPlace();
+    void windowManagerOffersNoResizing();
+    void resizeAttemptsLeaveTheSize_data();
+    void resizeAttemptsLeaveTheSize();
+    void canBeMinimised();
+    void closingEndsTheProgramWithoutAQuestion_data();
+    void closingEndsTheProgramWithoutAQuestion();
+
+private:
+    // Waits for the program to end; fails if any other window of it shows
+    // meanwhile (a question box, say).
+    bool endsWithoutAnotherWindow(int timeoutMs);
+    void saveScreenshot(const QString& name);
+    QPoint closeBoxOf(Window window);
+    bool isCentred(QRect frame) const;
+    void stopProgram();
+
+    XDisplay x_;
+    QProcess program_;
+    Window window_ = 0;
+};
+
+void WindowE2ETest::initTestCase()
+{
+    QVERIFY2(x_.isOpen(), "no X display: run the end-to-end tests through scripts/test, which starts Xvfb and openbox");
+}
+
+void WindowE2ETest::init()
+{
+    // A failed init() skips cleanup(): end what an earlier test left running.
+    stopProgram();
+    program_.setProgram(QStringLiteral(PROJECT1_PATH));
+    program_.setProcessChannelMode(QProcess::SeparateChannels);
+    program_.start();
+    QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
+    window_ = x_.waitForWindowOf(program_.processId(), startTimeoutMs);
+    QVERIFY2(window_ != 0, "the program's window did not show");
+    // The window settles once painted and placed in its frame.
+    const bool settled = QTest::qWaitFor(
+        [this] {
+            return isCentred(x_.frameRect(window_))
+                && x_.grab(QRect(x_.clientOrigin(window_), QSize(1, 1))).pixelColor(0, 0) == cream;
+        },
+        startTimeoutMs);
+    if (!settled) {
+        saveScreenshot(QString::fromLatin1(QTest::currentTestFunction()) + "-start");
+        const QRect frame = x_.frameRect(window_);
+        QFAIL(qPrintable(QString("the window was not painted and centred: frame at %1,%2 size %3x%4")
+                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    }
+}
+
+void WindowE2ETest::stopProgram()
+{
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(startTimeoutMs);
+    }
+}
+
+bool WindowE2ETest::isCentred(QRect frame) const
+{
+    const QSize screen = x_.screenSize();
+    return qAbs(frame.left() - (screen.width() - frame.right() - 1)) <= 1
+        && qAbs(frame.top() - (screen.height() - frame.bottom() - 1)) <= 1;
+}
+
+void WindowE2ETest::cleanup()
+{
+    if (QTest::currentTestFailed())
+        saveScreenshot(QString::fromLatin1(QTest::currentTestFunction()));
+    stopProgram();
+    // Whatever the test did, the program never complains on stderr.
+    const QByteArray errors = program_.readAllStandardError();
+    QVERIFY2(errors.isEmpty(), errors.constData());
+}
+
+void WindowE2ETest::titleSizeColourAndPlace()
+{
+    QCOMPARE(x_.title(window_), "Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
+    QCOMPARE(x_.clientSize(window_), QSize(992, 626));
+
+    // Centred on the desktop, frame included.
+    const QRect frame = x_.frameRect(window_);
+    QVERIFY2(isCentred(frame),
+             qPrintable(QString("frame at %1,%2 size %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+
+    // The client area is cream from edge to edge.
+    const QImage pixels = x_.grab(QRect(x_.clientOrigin(window_), QSize(992, 626)));
+    for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(500, 100)})
+        QCOMPARE(pixels.pixelColor(point), cream);
+}
+
+void WindowE2ETest::windowManagerOffersNoResizing()
+{
+    const QStringList allowed = x_.atomNames(window_, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_CLOSE"), qPrintable(allowed.join(' ')));
+    QVERIFY2(allowed.contains("_NET_WM_ACTION_MINIMIZE"), qPrintable(allowed.join(' ')));
+    for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        QVERIFY2(!allowed.contains(action), action);
+}
+
+void WindowE2ETest::resizeAttemptsLeaveTheSize_data()
+{
+    QTest::addColumn<QString>("attempt");
+    for (const char* attempt : {"program asks for a smaller size", "program asks for a larger size",
+                                "maximise request", "maximise button", "double click on the title bar",
+                                "Alt and right mouse button drag"})
+        QTest::newRow(attempt) << attempt;
+}
+
+void WindowE2ETest::resizeAttemptsLeaveTheSize()
+{
+    QFETCH(QString, attempt);
+    const QRect frame = x_.frameRect(window_);
+    const QPoint closeBox = closeBoxOf(window_);
+    if (attempt == "program asks for a smaller size") {
+        x_.requestResize(window_, 500, 300);
+    } else if (attempt == "program asks for a larger size") {
+        x_.requestResize(window_, 1200, 900);
+    } else if (attempt == "maximise request") {
+        x_.requestMaximise(window_);
+    } else if (attempt == "maximise button") {
+        x_.click(closeBox - QPoint(openboxButtonSpacing, 0));
+    } else if (attempt == "double click on the title bar") {
+        const QPoint titleBar(frame.center().x(), closeBox.y());
+        x_.click(titleBar);
+        x_.click(titleBar);
+    } else {
+        x_.moveMouse(frame.center());
+        x_.key("Alt_L", true);
+        x_.pressButton(3, true);
+        for (int step = 1; step <= 10; ++step) {
+            x_.moveMouse(frame.center() + QPoint(15 * step, 10 * step));
+            QTest::qWait(20);
+        }
+        x_.pressButton(3, false);
+        x_.key("Alt_L", false);
+    }
+    QTest::qWait(300);
+    QCOMPARE(x_.clientSize(window_), QSize(992, 626));
+    // Openbox may move a window it cannot resize; the size stays.
+    QCOMPARE(x_.frameRect(window_).size(), frame.size());
+}
+
+void WindowE2ETest::canBeMinimised()
+{
+    // The minimise button is left of the maximise button.
+    x_.click(closeBoxOf(window_) - QPoint(2 * openboxButtonSpacing, 0));
+    QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Iconic; }, 3000));
+    QCOMPARE(program_.state(), QProcess::Running);
+}
+
+void WindowE2ETest::closingEndsTheProgramWithoutAQuestion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Alt+F4") << "Alt+F4";
+    QTest::newRow("close request of a task bar") << "close request";
+}
+
+void WindowE2ETest::closingEndsTheProgramWithoutAQuestion()
+{
+    QFETCH(QString, how);
+    if (how == "close box") {
+        x_.click(closeBoxOf(window_));
+    } else if (how == "Alt+F4") {
+        x_.pressKeys({"Alt_L", "F4"});
+    } else {
+        x_.sendToWindowManager(window_, "_NET_CLOSE_WINDOW", 0, 2);
+    }
+    QVERIFY(endsWithoutAnotherWindow(5000));
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
+}
+
+QPoint WindowE2ETest::closeBoxOf(Window window)
+{
+    // The close box is the last button at the right end of the title bar,
+    // a square as high as the title bar.
+    const QRect frame = x_.frameRect(window);
+    const QList<long> extents = x_.frameExtents(window);
+    const int titleHeight = int(extents.value(2));
+    return {frame.right() - int(extents.value(1)) - titleHeight / 2, frame.top() + titleHeight / 2};
+}
+
+bool WindowE2ETest::endsWithoutAnotherWindow(int timeoutMs)
+{
+    bool otherWindow = false;
+    const qint64 pid = program_.processId();
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            for (const Window window : x_.windowsOfProcess(pid))
+                otherWindow = otherWindow || window != window_;
+            return program_.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    if (otherWindow)
+        qWarning("another window of the program showed");
+    if (!ended)
+        qWarning("the program did not end");
+    return ended && !otherWindow;
+}
+
+void WindowE2ETest::saveScreenshot(const QString& name)
+{
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("e2e-screenshots"));
+    QDir().mkpath(folder);
+    const QSize screen = x_.screenSize();
+    const QString file = folder + '/' + name + ".png";
+    if (x_.grab(QRect(QPoint(0, 0), screen)).save(file))
+        qInfo("screenshot: %s", qPrintable(file));
+}
+
+QTEST_GUILESS_MAIN(WindowE2ETest)
+#include "window_e2e_test.moc"

@@ -1,0 +1,248 @@
+#include "x_display.h"
+
+#include <QTest>
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+// Reads a property of 32-bit items (returned by Xlib as longs).
+QList<long> longProperty(Display* display, Window window, Atom property, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QList<long> values;
+    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count,
+                           &remaining, &data)
+            == Success
+        && data && format == 32) {
+        const auto* items = reinterpret_cast<const long*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            values << items[i];
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+// Windows of the program under test come and go while the test reads them;
+// a request on a window that has just gone fails and reads as nothing.
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+}  // namespace
+
+XDisplay::XDisplay() : display_(XOpenDisplay(nullptr))
+{
+    if (display_) {
+        root_ = DefaultRootWindow(display_);
+        XSetErrorHandler(ignoreError);
+    }
+}
+
+XDisplay::~XDisplay()
+{
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+unsigned long XDisplay::atom(const char* name)
+{
+    return XInternAtom(display_, name, False);
+}
+
+QSize XDisplay::screenSize() const
+{
+    const int screen = DefaultScreen(display_);
+    return {DisplayWidth(display_, screen), DisplayHeight(display_, screen)};
+}
+
+void XDisplay::sync()
+{
+    XSync(display_, False);
+}
+
+QList<Window> XDisplay::windowsOfProcess(qint64 pid)
+{
+    QList<Window> windows;
+    for (const long window : longProperty(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
+        const QList<long> owner = longProperty(display_, Window(window), atom("_NET_WM_PID"), XA_CARDINAL);
+        if (!owner.isEmpty() && owner.front() == pid)
+            windows << Window(window);
+    }
+    return windows;
+}
+
+Window XDisplay::waitForWindowOf(qint64 pid, int timeoutMs)
+{
+    Window found = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const QList<Window> windows = windowsOfProcess(pid);
+            if (windows.size() == 1 && wmState(windows.front()) == XDisplay::Normal
+                && !frameExtents(windows.front()).isEmpty())
+                found = windows.front();
+            return found != 0;
+        },
+        timeoutMs);
+    return shown ? found : 0;
+}
+
+QString XDisplay::title(Window window)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    QString title;
+    if (XGetWindowProperty(display_, window, atom("_NET_WM_NAME"), 0, 1024, False, atom("UTF8_STRING"),
+                           &actualType, &format, &count, &remaining, &data)
+            == Success
+        && data && format == 8)
+        title = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(count));
+    if (data)
+        XFree(data);
+    return title;
+}
+
+QSize XDisplay::clientSize(Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display_, window, &attributes))
+        return {};
+    return {attributes.width, attributes.height};
+}
+
+QPoint XDisplay::clientOrigin(Window window)
+{
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, root_, 0, 0, &x, &y, &child);
+    return {x, y};
+}
+
+QList<long> XDisplay::frameExtents(Window window)
+{
+    return longProperty(display_, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+}
+
+QRect XDisplay::frameRect(Window window)
+{
+    const QList<long> extents = frameExtents(window);
+    const QRect client(clientOrigin(window), clientSize(window));
+    if (extents.size() != 4)
+        return client;
+    return client.adjusted(int(-extents[0]), int(-extents[2]), int(extents[1]), int(extents[3]));
+}
+
+QStringList XDisplay::atomNames(Window window, const char* property)
+{
+    QStringList names;
+    for (const long item : longProperty(display_, window, atom(property), XA_ATOM)) {
+        char* name = XGetAtomName(display_, Atom(item));
+        if (name) {
+            names << QString::fromLatin1(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+long XDisplay::wmState(Window window)
+{
+    const Atom state = atom("WM_STATE");
+    const QList<long> values = longProperty(display_, window, state, state);
+    return values.isEmpty() ? 0 : values.front();
+}
+
+void XDisplay::requestResize(Window window, int width, int height)
+{
+    XResizeWindow(display_, window, unsigned(width), unsigned(height));
+    sync();
+}
+
+void XDisplay::sendToWindowManager(Window window, const char* messageType, long d0, long d1, long d2)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom(messageType);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = d0;
+    event.xclient.data.l[1] = d1;
+    event.xclient.data.l[2] = d2;
+    event.xclient.data.l[3] = 1;  // sent on behalf of a user's action
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sync();
+}
+
+void XDisplay::requestMaximise(Window window)
+{
+    constexpr long add = 1;
+    sendToWindowManager(window, "_NET_WM_STATE", add, long(atom("_NET_WM_STATE_MAXIMIZED_HORZ")),
+                        long(atom("_NET_WM_STATE_MAXIMIZED_VERT")));
+}
+
+void XDisplay::moveMouse(QPoint point)
+{
+    XTestFakeMotionEvent(display_, -1, point.x(), point.y(), CurrentTime);
+    sync();
+}
+
+void XDisplay::pressButton(int button, bool down)
+{
+    XTestFakeButtonEvent(display_, unsigned(button), down, CurrentTime);
+    sync();
+}
+
+void XDisplay::click(QPoint point, int button)
+{
+    moveMouse(point);
+    QTest::qWait(30);
+    pressButton(button, true);
+    QTest::qWait(30);
+    pressButton(button, false);
+}
+
+void XDisplay::key(const QString& name, bool down)
+{
+    const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name.toLatin1().constData()));
+    XTestFakeKeyEvent(display_, code, down, CurrentTime);
+    sync();
+    QTest::qWait(20);
+}
+
+void XDisplay::pressKeys(const QStringList& keys)
+{
+    for (const QString& name : keys)
+        key(name, true);
+    for (auto name = keys.crbegin(); name != keys.crend(); ++name)
+        key(*name, false);
+}
+
+QImage XDisplay::grab(QRect rect)
+{
+    XImage* image = XGetImage(display_, root_, rect.x(), rect.y(), unsigned(rect.width()), unsigned(rect.height()),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    QImage result(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rect.height(); ++y)
+        for (int x = 0; x < rect.width(); ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            result.setPixel(x, y,
+                            qRgb(int((pixel & image->red_mask) >> 16), int((pixel & image->green_mask) >> 8),
+                                 int(pixel & image->blue_mask)));
+        }
+    XDestroyImage(image);
+    return result;
+}

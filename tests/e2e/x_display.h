@@ -1,0 +1,69 @@
+#pragma once
+// A test's view of a real X display: finding a program's window, reading what
+// the window manager made of it, and sending real input through XTest.
+
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// Xlib's own header defines macros that clash with Qt's; only its handles
+// are needed here.
+struct _XDisplay;
+using Window = unsigned long;
+
+class XDisplay {
+public:
+    enum WindowState : long { Withdrawn = 0, Normal = 1, Iconic = 3 };
+
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool isOpen() const { return display_ != nullptr; }
+    QSize screenSize() const;
+
+    // The managed top-level windows whose _NET_WM_PID is `pid`.
+    QList<Window> windowsOfProcess(qint64 pid);
+    // Waits until the process has exactly one managed window in the normal
+    // state and returns it (0 after the timeout).
+    Window waitForWindowOf(qint64 pid, int timeoutMs);
+
+    QString title(Window window);
+    QSize clientSize(Window window);
+    // The client area's top-left corner on the screen.
+    QPoint clientOrigin(Window window);
+    // The window with the manager's frame, on the screen.
+    QRect frameRect(Window window);
+    // _NET_FRAME_EXTENTS: left, right, top, bottom.
+    QList<long> frameExtents(Window window);
+    QStringList atomNames(Window window, const char* property);
+    // WM_STATE of the window.
+    long wmState(Window window);
+
+    // Requests as a client or pager would send them.
+    void requestResize(Window window, int width, int height);
+    void sendToWindowManager(Window window, const char* messageType, long d0 = 0, long d1 = 0, long d2 = 0);
+    void requestMaximise(Window window);
+
+    // Real input through XTest, at screen coordinates.
+    void moveMouse(QPoint point);
+    void pressButton(int button, bool down);
+    void click(QPoint point, int button = 1);
+    // Presses or releases one key by its keysym name ("Alt_L").
+    void key(const QString& name, bool down);
+    // Presses the keys in order and releases them in reverse ("Alt_L", "F4").
+    void pressKeys(const QStringList& keys);
+
+    QImage grab(QRect rect);
+    void sync();
+
+private:
+    unsigned long atom(const char* name);
+
+    _XDisplay* display_ = nullptr;
+    Window root_ = 0;
+};

@@ -1,0 +1,211 @@
+// The main window's widgets on the offscreen platform: its settings, and that
+// every control mirrors the screen state after real clicks.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "Unit1.h"
+#include "controls/look.h"
+#include "layout/window.h"
+
+using navigation::ElementId;
+
+namespace {
+
+ElementId element(const QString& name)
+{
+    const std::size_t row = layout::findControl(name.toStdString());
+    if (row == layout::noControl)
+        qFatal("no control named %s", qPrintable(name));
+    return ElementId::atRow(row);
+}
+
+}  // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void clientAreaIsCream();
+    void everyControlMirrorsTheState_data();
+    void everyControlMirrorsTheState();
+    void wideningMovesThePanel();
+    void focusStartsOnTheFirstHomeButton();
+    void hidingTheFocusedButtonLeavesNoFocus();
+
+private:
+    // Fails the test (and returns false) when a widget differs from the state.
+    bool mirrorsState();
+
+    std::unique_ptr<TForm1> form_;
+};
+
+void FormTest::init()
+{
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void FormTest::cleanup()
+{
+    form_.reset();
+}
+
+void FormTest::windowSettings()
+{
+    QCOMPARE(form_->windowTitle(), "Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
+    QCOMPARE(form_->clientArea()->size(), QSize(992, 626));
+    // The frame is fixed: neither the user nor a layout can change the size.
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    QCOMPARE(form_->size(), form_->clientArea()->size());
+
+    const Qt::WindowFlags flags = form_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    // The top-level controls lie on the client area in stacking order.
+    QStringList stacking;
+    for (const QObject* child : form_->clientArea()->children())
+        if (child->isWidgetType())
+            stacking << child->objectName();
+    QCOMPARE(stacking, (QStringList{"pHauptformular", "pImpressum", "pQuellen", "gbVerteilung", "gbTatigkeiten",
+                                    "gbBeispiel", "gbBesiedelung"}));
+}
+
+void FormTest::clientAreaIsCream()
+{
+    const QImage pixels = form_->grab().toImage();
+    const QColor cream(255, 251, 240);
+    // The home panel (to y 624) and the client area's own last row (y 625) are cream.
+    for (const QPoint point : {QPoint(2, 2), QPoint(990, 300), QPoint(500, 624), QPoint(10, 625), QPoint(991, 625)})
+        QCOMPARE(pixels.pixelColor(point), cream);
+}
+
+void FormTest::everyControlMirrorsTheState_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("start") << QStringList{};
+    QTest::newRow("topic screen and back") << QStringList{"bTatigkeiten", "bFarmer", "bHandler", "bTatZuruck"};
+    QTest::newRow("example panels") << QStringList{"bBeispiel", "bBiographie", "Button2", "bBiographie"};
+    QTest::newRow("settlement panels") << QStringList{"bAnsiedlung", "bLeben", "bBesiedlung"};
+    QTest::newRow("distribution right pane")
+        << QStringList{"bVerteilung", "bKarte1", "bKarte2", "bDiagramm1", "bDiagramm2", "Button1", "bAdditional"};
+    QTest::newRow("overlays") << QStringList{"bImpressum", "bImpressumschliess", "bQuellenangaben"};
+}
+
+void FormTest::everyControlMirrorsTheState()
+{
+    QFETCH(QStringList, clicks);
+    QVERIFY(mirrorsState());
+    for (const QString& name : clicks) {
+        QWidget* button = form_->control(element(name));
+        QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(name + " cannot be clicked"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY2(mirrorsState(), qPrintable("after " + name));
+    }
+}
+
+bool FormTest::mirrorsState()
+{
+    const navigation::ScreenState& state = form_->state();
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const ElementId e = ElementId::atRow(row);
+        const QWidget* widget = form_->control(e);
+        const QString name = controls::textOf(e.name());
+        [&] {
+            QCOMPARE(widget->objectName(), name);
+            QVERIFY2(widget->isHidden() != state.visible(e), qPrintable(name + " visible flag"));
+            QVERIFY2(widget->isVisible() == state.onScreen(e), qPrintable(name + " on screen"));
+            QVERIFY2(widget->isEnabledTo(widget->parentWidget()) == state.enabled(e),
+                     qPrintable(name + " enabled flag"));
+            QVERIFY2(widget->isEnabled() == state.takesInput(e) || !state.onScreen(e),
+                     qPrintable(name + " takes input"));
+        }();
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    return true;
+}
+
+void FormTest::wideningMovesThePanel()
+{
+    for (const char* name : {"bVerteilung", "Button1", "bAdditional"})
+        QTest::mouseClick(form_->control(element(name)), Qt::LeftButton);
+    const auto* button = qobject_cast<QPushButton*>(form_->control("bAdditional"));
+    QCOMPARE(form_->control("pInformation")->geometry(), QRect(256, 96, 730, 425));
+    QCOMPARE(button->text(), "Caprivi-Zipfel <-");
+    // The wide panel's last column is inside the client area.
+    const QWidget* panel = form_->control("pInformation");
+    QCOMPARE(panel->mapTo(form_->clientArea(), QPoint(panel->width() - 1, 0)).x(), 985);
+
+    QTest::mouseClick(form_->control("bAdditional"), Qt::LeftButton);
+    QCOMPARE(form_->control("pInformation")->geometry(), QRect(320, 96, 473, 425));
+    QCOMPARE(button->text(), "Caprivi-Zipfel ->");
+}
+
+void FormTest::focusStartsOnTheFirstHomeButton()
+{
+    QCOMPARE(QApplication::focusWidget(), form_->control("bAnsiedlung"));
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"bTatigkeiten", "bVerteilung", "bBeispiel", "bImpressum", "bQuellenangaben",
+                                   "bAnsiedlung"}));
+}
+
+void FormTest::hidingTheFocusedButtonLeavesNoFocus()
+{
+    // A topic button clicked with the mouse disables the home screen under its
+    // focus: no control keeps the focus, Enter does nothing, and the first
+    // Tab reaches the topic screen's back button.
+    QTest::mouseClick(form_->control("bVerteilung"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_Return);
+    QVERIFY(form_->state().visible("gbVerteilung"));
+    QTest::keyClick(form_.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->control("bVertZuruck"));
+
+    // Enter on the focused back button clicks it; it hides its own screen.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!form_->state().visible("gbVerteilung"));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(form_.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->control("bAnsiedlung"));
+}
+
+namespace {
+
+QtMessageHandler standardHandler = nullptr;
+
+// The offscreen platform cannot pass a fixed size on to a window manager and
+// says so for every window; that is no fault of the window.
+void dropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    standardHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    standardHandler = qInstallMessageHandler(dropOffscreenSizeHintNotice);
+    QApplication application(argc, argv);
+    controls::applyClassicLook(application);
+    FormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form_test.moc"

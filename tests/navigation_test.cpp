@@ -1,0 +1,391 @@
+// The screen state and its handlers, without any window.
+
+#include <QTest>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "navigation/ScreenState.h"
+
+using navigation::Change;
+using navigation::ElementId;
+using navigation::ScreenState;
+
+namespace {
+
+QString text(std::string_view view)
+{
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
+
+ElementId element(const QString& name)
+{
+    const std::size_t row = layout::findControl(name.toStdString());
+    if (row == layout::noControl)
+        qFatal("no control named %s", qPrintable(name));
+    return ElementId::atRow(row);
+}
+
+// Clicks the named buttons one after the other as a user would: each must
+// be on screen and take input when its turn comes.
+bool clickAsUser(ScreenState& state, const QStringList& buttons)
+{
+    for (const QString& name : buttons) {
+        const ElementId button = element(name);
+        if (!state.takesInput(button)) {
+            qWarning("%s cannot be clicked here", qPrintable(name));
+            return false;
+        }
+        state.click(button);
+    }
+    return true;
+}
+
+// Records what the state reports, in order.
+class Recorder : public navigation::StateObserver {
+public:
+    QStringList events;
+    void changed(ElementId e, Change what) override
+    {
+        static const char* const names[] = {"visible", "enabled", "left", "width", "caption"};
+        events << text(e.name()) + ' ' + names[int(what)];
+    }
+    void repaintWindow() override { events << "repaint window"; }
+    void repaintElement(ElementId e) override
+    {
+        events << "repaint " + text(e.name());
+    }
+};
+
+const ElementId topicScreens[] = {"gbBesiedelung", "gbTatigkeiten", "gbBeispiel", "gbVerteilung"};
+const ElementId overlayPanels[] = {"pImpressum", "pQuellen"};
+const std::vector<std::vector<ElementId>> exclusiveGroups = {
+    {"iKarte1", "iKarte2", "pDiagramm1", "pDiagramm2", "pInformation"},
+    {"pBerufe", "pFarmer", "pHandler"},
+    {"pBesiedlung", "pLeben"},
+};
+
+int countVisible(const ScreenState& state, std::span<const ElementId> elements)
+{
+    return int(std::ranges::count_if(elements, [&](ElementId e) { return state.visible(e); }));
+}
+
+bool isOnHomeScreen(std::size_t row)
+{
+    const std::size_t home = ElementId("pHauptformular").row();
+    for (std::size_t r = layout::parentOf(row); r != layout::noControl; r = layout::parentOf(r))
+        if (r == home)
+            return true;
+    return false;
+}
+
+// The rules every reachable state keeps; empty when all hold.
+QString brokenInvariant(const ScreenState& state)
+{
+    const ElementId home = "pHauptformular";
+    const int topics = countVisible(state, topicScreens);
+    const int overlays = countVisible(state, overlayPanels);
+
+    if (topics > 1)
+        return "more than one topic screen is visible";
+    if (topics == 1 && state.enabled(home))
+        return "the home screen takes input under a topic screen";
+    if (overlays > 1)
+        return "both overlays are visible";
+    if (overlays == 1 && topics == 1)
+        return "an overlay is visible together with a topic screen";
+    for (const ElementId button : ScreenState::homeButtons)
+        if (state.enabled(button) != (overlays == 0))
+            return QString("home button %1 is %2").arg(qPrintable(text(button.name())), overlays ? "enabled" : "disabled");
+    if (overlays == 1) {
+        if (!state.enabled(home))
+            return "the home screen is disabled under an overlay";
+        for (std::size_t row = 0; row < layout::controlCount; ++row) {
+            const ElementId e = ElementId::atRow(row);
+            if (isOnHomeScreen(row) && !state.enabled(e) && !std::ranges::count(ScreenState::homeButtons, e))
+                return QString("%1 is disabled under an overlay").arg(qPrintable(text(e.name())));
+        }
+    }
+    // Nothing gets stuck: with every topic screen closed, the home screen takes input again.
+    if (topics == 0 && !state.enabled(home))
+        return "the home screen stays disabled with no topic screen open";
+    for (const auto& group : exclusiveGroups)
+        if (countVisible(state, group) > 1)
+            return QString("two panels of the group of %1 are visible").arg(qPrintable(text(group.front().name())));
+    return {};
+}
+
+// What a visitor can do in a state. The menu commands will join the
+// buttons here.
+struct Action {
+    std::string name;
+    std::function<bool(const ScreenState&)> available;
+    std::function<void(ScreenState&)> apply;
+};
+
+std::vector<Action> userActions()
+{
+    std::vector<Action> actions;
+    for (const ElementId button : ScreenState::buttons())
+        actions.push_back({std::string(button.name()),
+                           [button](const ScreenState& s) { return s.takesInput(button); },
+                           [button](ScreenState& s) { s.click(button); }});
+    return actions;
+}
+
+}  // namespace
+
+class NavigationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTheHomeScreen();
+    void clicks_data();
+    void clicks();
+    void wideningRoundTripSurvivesEverything();
+    void wideningStepsInOrder_data();
+    void wideningStepsInOrder();
+    void programmaticClickIgnoresEnabledAndVisible();
+    void hidingAContainerKeepsTheChildFlags();
+    void everyReachableStateKeepsTheRules();
+};
+
+void NavigationTest::startsOnTheHomeScreen()
+{
+    const ScreenState state;
+    QVERIFY(state.onScreen("pHauptformular"));
+    QVERIFY(state.takesInput("bAnsiedlung"));
+    for (const ElementId topic : topicScreens)
+        QVERIFY(!state.visible(topic));
+    for (const ElementId overlay : overlayPanels)
+        QVERIFY(!state.visible(overlay));
+    for (const auto& group : exclusiveGroups)
+        QCOMPARE(countVisible(state, group), 0);
+    QVERIFY(!state.visible("pBiographie"));
+    QVERIFY(!state.visible("pFoto"));
+    QCOMPARE(state.left("pInformation"), 320);
+    QCOMPARE(state.width("pInformation"), 473);
+    QCOMPARE(text(state.caption("bAdditional")), "Caprivi-Zipfel ->");
+    QVERIFY(brokenInvariant(state).isEmpty());
+}
+
+void NavigationTest::clicks_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("expected");  // "name visible|hidden|enabled|disabled|onscreen"
+
+    QTest::newRow("topic button opens its screen and disables home")
+        << QStringList{"bVerteilung"}
+        << QStringList{"gbVerteilung visible", "pHauptformular disabled", "bAnsiedlung enabled"};
+    QTest::newRow("second click on a side button empties the group")
+        << QStringList{"bTatigkeiten", "bBerufe", "bBerufe"}
+        << QStringList{"pBerufe hidden", "pFarmer hidden", "pHandler hidden", "gbTatigkeiten visible"};
+    QTest::newRow("exclusive panel replaces its sibling in one click")
+        << QStringList{"bTatigkeiten", "bFarmer", "bHandler"}
+        << QStringList{"pHandler visible", "pFarmer hidden", "pBerufe hidden"};
+    QTest::newRow("settlement panels exclude each other")
+        << QStringList{"bAnsiedlung", "bBesiedlung", "bLeben"}
+        << QStringList{"pLeben visible", "pBesiedlung hidden"};
+    QTest::newRow("settlement panel closes on its second click")
+        << QStringList{"bAnsiedlung", "bLeben", "bLeben"} << QStringList{"pLeben hidden", "pBesiedlung hidden"};
+    QTest::newRow("biography and photo are independent")
+        << QStringList{"bBeispiel", "bBiographie", "Button2"}
+        << QStringList{"pBiographie onscreen", "pFoto onscreen"};
+    QTest::newRow("biography button hides only its own panel")
+        << QStringList{"bBeispiel", "bBiographie", "Button2", "bBiographie"}
+        << QStringList{"pBiographie hidden", "pFoto onscreen"};
+    QTest::newRow("map replaces the information panel")
+        << QStringList{"bVerteilung", "Button1", "bKarte1"}
+        << QStringList{"pInformation hidden", "iKarte1 onscreen"};
+    QTest::newRow("map 2 replaces map 1") << QStringList{"bVerteilung", "bKarte1", "bKarte2"}
+                                          << QStringList{"iKarte1 hidden", "iKarte2 onscreen"};
+    QTest::newRow("diagram 1 shows the chart named under it")
+        << QStringList{"bVerteilung", "bDiagramm2"} << QStringList{"pDiagramm2 onscreen", "pDiagramm1 hidden"};
+    QTest::newRow("information closes an open chart")
+        << QStringList{"bVerteilung", "bDiagramm1", "Button1"}
+        << QStringList{"pDiagramm1 hidden", "pInformation onscreen"};
+    QTest::newRow("back hides the screen and its panels")
+        << QStringList{"bVerteilung", "Button1", "bVertZuruck"}
+        << QStringList{"gbVerteilung hidden", "pInformation hidden", "pHauptformular enabled"};
+    QTest::newRow("coming back shows no panel")
+        << QStringList{"bBeispiel", "bBiographie", "Button2", "bBspZuruck", "bBeispiel"}
+        << QStringList{"gbBeispiel visible", "pBiographie hidden", "pFoto hidden"};
+    QTest::newRow("settlement back hides its panels")
+        << QStringList{"bAnsiedlung", "bLeben", "bBesZuruck", "bAnsiedlung"}
+        << QStringList{"pLeben hidden", "pBesiedlung hidden"};
+    QTest::newRow("activities back hides its panels")
+        << QStringList{"bTatigkeiten", "bHandler", "bTatZuruck"}
+        << QStringList{"gbTatigkeiten hidden", "pHandler hidden", "pHauptformular enabled"};
+    QTest::newRow("info overlay disables exactly the six home buttons")
+        << QStringList{"bImpressum"}
+        << QStringList{"pImpressum visible", "bAnsiedlung disabled", "bTatigkeiten disabled", "bVerteilung disabled",
+                       "bBeispiel disabled", "bImpressum disabled", "bQuellenangaben disabled",
+                       "pHauptformular enabled"};
+    QTest::newRow("closing the info overlay enables them again")
+        << QStringList{"bImpressum", "bImpressumschliess"}
+        << QStringList{"pImpressum hidden", "bAnsiedlung enabled", "bImpressum enabled", "bQuellenangaben enabled"};
+    QTest::newRow("sources overlay disables the six home buttons")
+        << QStringList{"bQuellenangaben"}
+        << QStringList{"pQuellen visible", "bVerteilung disabled", "bQuellenangaben disabled"};
+    QTest::newRow("closing the sources overlay enables them again")
+        << QStringList{"bQuellenangaben", "bQuellenschliess"}
+        << QStringList{"pQuellen hidden", "bVerteilung enabled", "bTatigkeiten enabled"};
+}
+
+void NavigationTest::clicks()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, expected);
+
+    ScreenState state;
+    QVERIFY(clickAsUser(state, clicks));
+    for (const QString& expectation : expected) {
+        const QStringList words = expectation.split(' ');
+        QCOMPARE(words.size(), 2);
+        const ElementId e = element(words[0]);
+        const QString& what = words[1];
+        bool holds = false;
+        if (what == "visible" || what == "hidden")
+            holds = state.visible(e) == (what == "visible");
+        else if (what == "enabled" || what == "disabled")
+            holds = state.enabled(e) == (what == "enabled");
+        else if (what == "onscreen")
+            holds = state.onScreen(e);
+        else
+            QFAIL(qPrintable("unknown expectation " + expectation));
+        QVERIFY2(holds, qPrintable(expectation));
+    }
+    QVERIFY2(brokenInvariant(state).isEmpty(), qPrintable(brokenInvariant(state)));
+}
+
+void NavigationTest::wideningRoundTripSurvivesEverything()
+{
+    ScreenState state;
+    QVERIFY(clickAsUser(state, {"bVerteilung", "Button1", "bAdditional"}));
+    QCOMPARE(state.width("pInformation"), 730);
+    QCOMPARE(state.left("pInformation"), 256);
+    QCOMPARE(text(state.caption("bAdditional")), "Caprivi-Zipfel <-");
+    QCOMPARE(state.left("pInformation") + state.width("pInformation") - 1, 985);
+
+    // Hiding the panel, leaving the screen and coming back keep it wide.
+    QVERIFY(clickAsUser(state, {"Button1", "Button1", "bVertZuruck", "bVerteilung"}));
+    QVERIFY(!state.visible("pInformation"));
+    QVERIFY(clickAsUser(state, {"Button1"}));
+    QVERIFY(state.onScreen("pInformation"));
+    QCOMPARE(state.width("pInformation"), 730);
+    QCOMPARE(text(state.caption("bAdditional")), "Caprivi-Zipfel <-");
+
+    QVERIFY(clickAsUser(state, {"bAdditional"}));
+    QCOMPARE(state.width("pInformation"), 473);
+    QCOMPARE(state.left("pInformation"), 320);
+    QCOMPARE(text(state.caption("bAdditional")), "Caprivi-Zipfel ->");
+}
+
+void NavigationTest::wideningStepsInOrder_data()
+{
+    QTest::addColumn<QString>("captionBefore");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList changesAll{"pInformation width", "bAdditional caption", "pInformation left",
+                                 "repaint window", "repaint pInformation"};
+    QTest::newRow("narrow widens") << QString() << changesAll;
+    QTest::newRow("wide narrows") << "Caprivi-Zipfel <-" << changesAll;
+    // The caption alone decides: any caption but the wide one widens.
+    QTest::newRow("an unknown caption widens") << "Caprivi-Zipfel" << changesAll;
+}
+
+void NavigationTest::wideningStepsInOrder()
+{
+    QFETCH(QString, captionBefore);
+    QFETCH(QStringList, events);
+
+    ScreenState state;
+    if (captionBefore == "Caprivi-Zipfel <-")
+        state.click("bAdditional");
+    else if (!captionBefore.isEmpty())
+        state.setCaption("bAdditional", "Caprivi-Zipfel");
+    const bool wasWide = state.caption("bAdditional") == "Caprivi-Zipfel <-";
+
+    Recorder recorder;
+    state.setObserver(&recorder);
+    state.click("bAdditional");
+    QCOMPARE(recorder.events, events);
+    QCOMPARE(state.width("pInformation"), wasWide ? 473 : 730);
+    QCOMPARE(state.left("pInformation"), wasWide ? 320 : 256);
+}
+
+void NavigationTest::programmaticClickIgnoresEnabledAndVisible()
+{
+    ScreenState state;
+    // bKarte1 lies on the hidden distribution screen: its handler runs anyway.
+    QVERIFY(!state.onScreen("bKarte1"));
+    state.click("bKarte1");
+    QVERIFY(state.visible("iKarte1"));
+    QVERIFY(!state.onScreen("iKarte1"));
+
+    // A disabled home button runs its handler too.
+    state.click("bImpressum");
+    QVERIFY(!state.enabled("bQuellenangaben"));
+    state.click("bQuellenangaben");
+    QVERIFY(state.visible("pQuellen"));
+}
+
+void NavigationTest::hidingAContainerKeepsTheChildFlags()
+{
+    ScreenState state;
+    state.show("gbVerteilung");
+    state.show("pInformation");
+    state.disable("gbVerteilung");
+    QVERIFY(state.onScreen("bAdditional"));
+    QVERIFY(state.enabled("bAdditional"));
+    QVERIFY(!state.takesInput("bAdditional"));
+
+    state.hide("gbVerteilung");
+    QVERIFY(state.visible("pInformation"));
+    QVERIFY(!state.onScreen("pInformation"));
+    state.enable("gbVerteilung");
+    state.show("gbVerteilung");
+    QVERIFY(state.takesInput("bAdditional"));
+}
+
+void NavigationTest::everyReachableStateKeepsTheRules()
+{
+    const std::vector<Action> actions = userActions();
+    std::set<ScreenState> seen{ScreenState{}};
+    std::deque<ScreenState> queue{ScreenState{}};
+    std::set<std::string> actionsTaken;
+    std::size_t transitions = 0;
+
+    while (!queue.empty()) {
+        const ScreenState state = queue.front();
+        queue.pop_front();
+        const QString broken = brokenInvariant(state);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        for (const Action& action : actions) {
+            if (!action.available(state))
+                continue;
+            ScreenState next = state;
+            action.apply(next);
+            actionsTaken.insert(action.name);
+            ++transitions;
+            if (seen.insert(next).second)
+                queue.push_back(next);
+        }
+    }
+
+    qInfo("explored %zu reachable states, %zu transitions", seen.size(), transitions);
+    // Every button is reachable and clickable somewhere, so no handler escaped the walk.
+    QCOMPARE(actionsTaken.size(), actions.size());
+    // And every panel of every group was seen on screen.
+    for (const auto& group : exclusiveGroups)
+        for (const ElementId panel : group)
+            QVERIFY2(std::ranges::any_of(seen, [panel](const ScreenState& s) { return s.onScreen(panel); }),
+                     qPrintable(text(panel.name())));
+}
+
+QTEST_APPLESS_MAIN(NavigationTest)
+#include "navigation_test.moc"
