@@ -49,6 +49,9 @@ private:
 void FormTest::init()
 {
     form_ = std::make_unique<TForm1>();
+    // The offscreen platform cannot pass the fixed size on to a window
+    // manager and says so; that is no fault of the window.
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
 }
@@ -184,24 +187,8 @@ void FormTest::hidingTheFocusedButtonLeavesNoFocus()
     QCOMPARE(QApplication::focusWidget(), form_->control("bAnsiedlung"));
 }
 
-namespace {
-
-QtMessageHandler standardHandler = nullptr;
-
-// The offscreen platform cannot pass a fixed size on to a window manager and
-// says so for every window; that is no fault of the window.
-void dropOffscreenSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    standardHandler(type, context, message);
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
-    standardHandler = qInstallMessageHandler(dropOffscreenSizeHintNotice);
     QApplication application(argc, argv);
     controls::applyClassicLook(application);
     FormTest test;
