@@ -1,0 +1,113 @@
+#include "decode.h"
+
+#include <csetjmp>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <memory>
+
+#include <jpeglib.h>
+
+namespace pictures {
+
+namespace {
+
+// Far larger than any picture of the program; a header claiming more is damaged.
+constexpr JDIMENSION maxSide = 8192;
+
+// libjpeg reports errors through a callback that must not return; it jumps
+// back into decodeJpeg instead of ending the process. Warnings (such as
+// data ending early, which libjpeg would fill with grey) count as errors.
+struct ErrorManager {
+    jpeg_error_mgr standard;
+    std::jmp_buf jumpBack;
+};
+
+[[noreturn]] void failDecoding(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jumpBack, 1);
+}
+
+void failOnWarning(j_common_ptr info, int level)
+{
+    if (level < 0)
+        failDecoding(info);
+}
+
+void stayQuiet(j_common_ptr) {}
+
+// Everything the decoder touches lives on the heap, behind a pointer that
+// does not change after setjmp, so the jump back leaves it well-defined.
+struct JpegJob {
+    jpeg_decompress_struct info{};
+    ErrorManager errors{};
+    QImage image;
+};
+
+}  // namespace
+
+QImage decodeJpeg(std::span<const std::uint8_t> data)
+{
+    if (data.empty())
+        return {};
+    const auto job = std::make_unique<JpegJob>();
+    jpeg_decompress_struct& info = job->info;
+    info.err = jpeg_std_error(&job->errors.standard);
+    job->errors.standard.error_exit = failDecoding;
+    job->errors.standard.emit_message = failOnWarning;
+    job->errors.standard.output_message = stayQuiet;
+
+    if (setjmp(job->errors.jumpBack)) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    if (info.image_width > maxSide || info.image_height > maxSide) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    job->image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
+    if (job->image.isNull() || info.output_components != 3) {
+        jpeg_destroy_decompress(&info);
+        return {};
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = job->image.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return std::move(job->image);
+}
+
+QImage decodeBitmap(std::span<const std::uint8_t> data)
+{
+    // Qt's own bitmap reader does the parsing; only the two uncompressed
+    // kinds the program uses are accepted.
+    constexpr std::size_t headers = 14 + 40;
+    if (data.size() < headers || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const auto little16 = [&](std::size_t at) { return unsigned(data[at]) | unsigned(data[at + 1]) << 8; };
+    const auto little32 = [&](std::size_t at) { return little16(at) | little16(at + 2) << 16; };
+    const unsigned bitsPerPixel = little16(28);
+    const unsigned compression = little32(30);
+    if ((bitsPerPixel != 24 && bitsPerPixel != 8) || compression != 0)
+        return {};
+    // Qt's reader fills missing rows in; a bitmap cut short is damaged here.
+    const std::uint64_t pixelOffset = little32(10);
+    const std::uint64_t width = little32(18);
+    const auto height = std::int32_t(little32(22));
+    const std::uint64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    const std::uint64_t rows = height < 0 ? std::uint64_t(-std::int64_t(height)) : std::uint64_t(height);
+    if (width == 0 || width > maxSide || rows == 0 || rows > maxSide || pixelOffset + rowBytes * rows > data.size())
+        return {};
+
+    QImage image;
+    if (!image.loadFromData(data.data(), qsizetype(data.size()), "BMP"))
+        return {};
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace pictures

@@ -1,0 +1,20 @@
+#pragma once
+// Pictures built into the program, decoded for drawing. Damaged data never
+// ends the program: it decodes to a null image, which draws as nothing.
+
+#include <QImage>
+
+#include <cstdint>
+#include <span>
+
+namespace pictures {
+
+// A JPEG picture, through libjpeg's decompression interface. Any error or
+// warning of the decoder (a truncated or corrupt file) yields a null image.
+QImage decodeJpeg(std::span<const std::uint8_t> data);
+
+// An uncompressed Windows bitmap (24 bits per pixel, or 8 with a colour
+// table); anything else, or damaged data, yields a null image.
+QImage decodeBitmap(std::span<const std::uint8_t> data);
+
+}  // namespace pictures
