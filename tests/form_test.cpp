@@ -8,22 +8,11 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "element_by_name.h"
 #include "controls/look.h"
 #include "layout/window.h"
 
 using navigation::ElementId;
-
-namespace {
-
-ElementId element(const QString& name)
-{
-    const std::size_t row = layout::findControl(name.toStdString());
-    if (row == layout::noControl)
-        qFatal("no control named %s", qPrintable(name));
-    return ElementId::atRow(row);
-}
-
-}  // namespace
 
 class FormTest : public QObject {
     Q_OBJECT
@@ -110,7 +99,7 @@ void FormTest::everyControlMirrorsTheState()
     QFETCH(QStringList, clicks);
     QVERIFY(mirrorsState());
     for (const QString& name : clicks) {
-        QWidget* button = form_->control(element(name));
+        QWidget* button = form_->control(elementNamed(name));
         QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(name + " cannot be clicked"));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY2(mirrorsState(), qPrintable("after " + name));
@@ -142,7 +131,7 @@ bool FormTest::mirrorsState()
 void FormTest::wideningMovesThePanel()
 {
     for (const char* name : {"bVerteilung", "Button1", "bAdditional"})
-        QTest::mouseClick(form_->control(element(name)), Qt::LeftButton);
+        QTest::mouseClick(form_->control(elementNamed(name)), Qt::LeftButton);
     const auto* button = qobject_cast<QPushButton*>(form_->control("bAdditional"));
     QCOMPARE(form_->control("pInformation")->geometry(), QRect(256, 96, 730, 425));
     QCOMPARE(button->text(), "Caprivi-Zipfel <-");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "element_by_name.h"
 #include "navigation/ScreenState.h"
 
 using navigation::Change;
@@ -23,20 +24,12 @@ QString text(std::string_view view)
     return QString::fromUtf8(view.data(), qsizetype(view.size()));
 }
 
-ElementId element(const QString& name)
-{
-    const std::size_t row = layout::findControl(name.toStdString());
-    if (row == layout::noControl)
-        qFatal("no control named %s", qPrintable(name));
-    return ElementId::atRow(row);
-}
-
 // Clicks the named buttons one after the other as a user would: each must
 // be on screen and take input when its turn comes.
 bool clickAsUser(ScreenState& state, const QStringList& buttons)
 {
     for (const QString& name : buttons) {
-        const ElementId button = element(name);
+        const ElementId button = elementNamed(name);
         if (!state.takesInput(button)) {
             qWarning("%s cannot be clicked here", qPrintable(name));
             return false;
@@ -246,7 +239,7 @@ void NavigationTest::clicks()
     for (const QString& expectation : expected) {
         const QStringList words = expectation.split(' ');
         QCOMPARE(words.size(), 2);
-        const ElementId e = element(words[0]);
+        const ElementId e = elementNamed(words[0]);
         const QString& what = words[1];
         bool holds = false;
         if (what == "visible" || what == "hidden")
