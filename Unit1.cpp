@@ -7,33 +7,20 @@
 #include <algorithm>
 
 #include "controls/DesktopCentring.h"
+#include "controls/TButton.h"
 #include "controls/create_control.h"
 #include "controls/look.h"
 #include "layout/window.h"
+#include "pictures/embedded.h"
 
 using controls::textOf;
 using navigation::Change;
 using navigation::ElementId;
 
-namespace {
-
-// The kinds the window can build so far; a row of any other kind would be
-// left out silently, so it must not compile.
-consteval bool onlyBuildableKinds()
-{
-    for (const layout::Control& row : layout::windowControls)
-        if (row.kind != layout::Kind::Panel && row.kind != layout::Kind::GroupBox
-            && row.kind != layout::Kind::Button)
-            return false;
-    return true;
-}
-static_assert(onlyBuildableKinds(), "the window has no widget yet for a kind used in the layout");
-
-}  // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(textOf(layout::form.caption));
+    setWindowIcon(QPixmap::fromImage(pictures::programIcon()));
     // A fixed frame: system menu, minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -62,7 +49,7 @@ void TForm1::buildControls()
         const ElementId element = ElementId::atRow(row);
         const std::size_t parentRow = layout::parentOf(row);
         QWidget* parent = parentRow == layout::noControl ? clientArea_ : widgets_[parentRow];
-        QWidget* widget = controls::createControl(element.layout(), parent);
+        QWidget* widget = controls::createControl(element.layout(), layout::fontOf(row), parent);
         widget->setVisible(state_.visible(element));
         widget->setEnabled(state_.enabled(element));
         // Windowed controls lie above the non-windowed ones of the same parent.
@@ -70,11 +57,14 @@ void TForm1::buildControls()
             widget->raise();
         widgets_.push_back(widget);
 
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        if (auto* button = qobject_cast<controls::TButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this, [this, element] { state_.click(element); });
+            connect(button, &controls::TButton::arrowKeyPressed, this,
+                    [this, row](bool forward) { focusSibling(row, forward); });
+        }
     }
-    for (const std::size_t row : layout::tabSequence())
-        tabSequence_.push_back(widgets_[row]);
+    for (const std::size_t row : layout::focusOrder())
+        focusOrder_.push_back({widgets_[row], layout::isTabStop(layout::windowControls[row].kind)});
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -118,21 +108,41 @@ bool TForm1::focusNextPrevChild(bool next)
 
 bool TForm1::focusInTabOrder(QWidget* from, bool forward)
 {
-    const auto count = std::ssize(tabSequence_);
+    const auto count = std::ssize(focusOrder_);
     if (count == 0)
         return false;
-    const auto found = std::ranges::find(tabSequence_, from);
+    const auto found = std::ranges::find(focusOrder_, from, &FocusStop::widget);
     // With no control focused, Tab starts before the first and Shift+Tab after the last.
-    std::ptrdiff_t position = found == tabSequence_.end() ? (forward ? -1 : count) : found - tabSequence_.begin();
+    std::ptrdiff_t position = found == focusOrder_.end() ? (forward ? -1 : count) : found - focusOrder_.begin();
     for (std::ptrdiff_t step = 0; step < count; ++step) {
         position = ((forward ? position + 1 : position - 1) + count) % count;
-        QWidget* candidate = tabSequence_[std::size_t(position)];
-        if (candidate->isVisible() && candidate->isEnabled()) {
-            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        const FocusStop& candidate = focusOrder_[std::size_t(position)];
+        if (candidate.tabStop && candidate.widget->isVisible() && candidate.widget->isEnabled()) {
+            candidate.widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
     return false;
+}
+
+void TForm1::focusSibling(std::size_t row, bool forward)
+{
+    // Among the controls of the button's own container in TabOrder, visible
+    // panels included, wrapping around and skipping hidden or disabled ones.
+    const std::vector<std::size_t> siblings = layout::childrenInTabOrder(layout::parentOf(row));
+    const auto count = std::ssize(siblings);
+    const auto found = std::ranges::find(siblings, row);
+    if (found == siblings.end())
+        return;
+    std::ptrdiff_t position = found - siblings.begin();
+    for (std::ptrdiff_t step = 1; step < count; ++step) {
+        position = ((forward ? position + 1 : position - 1) + count) % count;
+        QWidget* candidate = widgets_[siblings[std::size_t(position)]];
+        if (candidate->isVisible() && candidate->isEnabled()) {
+            candidate->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm1::releaseFocusFrom(QWidget* widget)

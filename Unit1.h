@@ -34,6 +34,9 @@ private:
     // Gives the focus to the control that Tab reaches first from `from`
     // (searching forwards or backwards, wrapping), or to none.
     bool focusInTabOrder(QWidget* from, bool forward);
+    // Moves the focus from the button in `row` to the next or previous of
+    // its siblings that can take it.
+    void focusSibling(std::size_t row, bool forward);
 
     // Mirroring the screen state.
     void changed(navigation::ElementId element, navigation::Change what) override;
@@ -44,6 +47,10 @@ private:
     navigation::ScreenState state_;
     QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> widgets_;        // by layout row
-    std::vector<QWidget*> tabSequence_;    // the tab stops in nested TabOrder
+    struct FocusStop {
+        QWidget* widget;
+        bool tabStop;  // panels and group boxes lead the way, Tab does not stop there
+    };
+    std::vector<FocusStop> focusOrder_;    // the controls with a TabOrder, nested
     bool activated_ = false;
 };

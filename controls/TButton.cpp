@@ -1,22 +1,73 @@
 #include "TButton.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace controls {
 
-TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+TButton::TButton(const QString& caption, const TextLook& look, QWidget* parent)
+    : QPushButton(caption, parent), look_(look)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
 }
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
-        && !event->isAutoRepeat()) {
-        click();
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier) {
+        QPushButton::keyPressEvent(event);
         return;
     }
-    QPushButton::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down: emit arrowKeyPressed(true); return;
+    case Qt::Key_Left:
+    case Qt::Key_Up: emit arrowKeyPressed(false); return;
+    default: QPushButton::keyPressEvent(event);
+    }
+}
+
+void TButton::paintEvent(QPaintEvent*)
+{
+    // The style draws the raised edge, the default frame and the focus
+    // rectangle; the caption is drawn here, so that it sits where the
+    // original face would put it and bold lines get their weight.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    QPointF topLeft((width() - textWidth(text(), look_)) / 2, (height() - look_.height) / 2);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        topLeft += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+    } else {
+        // Etched: a light copy one pixel down and right under the grey text.
+        painter.setPen(palette().color(QPalette::Light));
+        drawTextLine(painter, topLeft + QPointF(1, 1), text(), look_);
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
+    }
+    drawTextLine(painter, topLeft, text(), look_);
+}
+
+void TButton::initStyleOption(QStyleOptionButton* option) const
+{
+    QPushButton::initStyleOption(option);
+    // The focused button is the default one: a black frame around its
+    // raised edge. Any other button's raised edge takes the whole control.
+    if (hasFocus())
+        option->features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    else
+        option->features &= ~(QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton);
 }
 
 }  // namespace controls

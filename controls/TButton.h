@@ -2,17 +2,30 @@
 
 #include <QPushButton>
 
+#include "look.h"
+
 namespace controls {
 
-// A push button with its caption centred; Space, Enter or Return click it
-// while it has the focus.
+// A push button in the system look with its caption centred on the line
+// height of its font; Space, Enter or Return click it
+// while it has the focus, and while it has the focus it shows as the
+// default button. The arrow keys ask to move the focus among its siblings.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
-    TButton(const QString& caption, QWidget* parent);
+    TButton(const QString& caption, const TextLook& look, QWidget* parent);
+
+signals:
+    // Right or Down (forward), Left or Up (backward).
+    void arrowKeyPressed(bool forward);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionButton* option) const override;
+
+private:
+    TextLook look_;
 };
 
 }  // namespace controls

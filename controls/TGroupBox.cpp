@@ -2,32 +2,41 @@
 
 #include <QPainter>
 
-#include "look.h"
-
 namespace controls {
 
-TGroupBox::TGroupBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {}
+TGroupBox::TGroupBox(const QString& caption, const TextLook& captionLook, QWidget* parent)
+    : QWidget(parent), caption_(caption), captionLook_(captionLook)
+{
+}
 
 void TGroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QColor colour = palette().color(QPalette::Window);
+    painter.fillRect(rect(), colour);
 
-    const QFontMetrics metrics = fontMetrics();
-    const int frameTop = metrics.height() / 2;
-    const QRect frame(0, frameTop, width() - 1, height() - frameTop - 1);
-    // Etched: a dark frame with a light one a pixel further in and down.
-    painter.setPen(colourOf(layout::Colour::BtnHighlight));
-    painter.drawRect(frame.adjusted(1, 1, 0, 0));
-    painter.setPen(colourOf(layout::Colour::BtnShadow));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    // Etched: a light frame one pixel right of and below a dark one. The
+    // light top line runs at half the caption's height, the dark one just
+    // above it; the dark frame's right and bottom lines lie inside the
+    // light ones.
+    const int half = captionLook_.height / 2;
+    const QColor light = colourOf(layout::Colour::BtnHighlight);
+    const QColor dark = colourOf(layout::Colour::BtnShadow);
+    const auto frame = [&](QRect r, QColor c) {
+        painter.fillRect(r.left(), r.top(), r.width(), 1, c);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, c);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), c);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), c);
+    };
+    frame(QRect(QPoint(1, half), QPoint(width() - 1, height() - 1)), light);
+    frame(QRect(QPoint(0, half - 1), QPoint(width() - 2, height() - 2)), dark);
 
     if (caption_.isEmpty())
         return;
-    const QRect captionBox(8, 0, metrics.horizontalAdvance(caption_), metrics.height());
-    painter.fillRect(captionBox, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(captionBox, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    const QRect captionBox(8, 0, textWidth(caption_, captionLook_), captionLook_.height);
+    painter.fillRect(captionBox, colour);
+    painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
+    drawTextLine(painter, captionBox.topLeft(), caption_, captionLook_);
 }
 
 }  // namespace controls

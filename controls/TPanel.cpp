@@ -1,13 +1,15 @@
 #include "TPanel.h"
 
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "look.h"
 
 namespace controls {
 
-TPanel::TPanel(QColor colour, bool bevelOuter, int bevelWidth, QWidget* parent)
-    : QWidget(parent), bevelOuter_(bevelOuter), bevelWidth_(bevelWidth)
+TPanel::TPanel(QColor colour, bool bevelOuter, int bevelWidth, bool dragAutomatic, QWidget* parent)
+    : QWidget(parent), bevelOuter_(bevelOuter), bevelWidth_(bevelWidth), dragAutomatic_(dragAutomatic)
 {
     QPalette own = palette();
     own.setColor(QPalette::Window, colour);
@@ -34,6 +36,38 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.fillRect(r.right(), r.top(), 1, r.height(), dark);
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
     }
+}
+
+void TPanel::mousePressEvent(QMouseEvent* event)
+{
+    // Presses on a child (a label, an image) reach the panel too, as the
+    // child leaves them; only the panel's own background starts a drag.
+    if (dragAutomatic_ && !dragging_ && event->button() == Qt::LeftButton && !childAt(event->position().toPoint())) {
+        dragging_ = true;
+        QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        endDrag();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TPanel::hideEvent(QHideEvent* event)
+{
+    endDrag();
+    QWidget::hideEvent(event);
+}
+
+void TPanel::endDrag()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    QGuiApplication::restoreOverrideCursor();
 }
 
 }  // namespace controls

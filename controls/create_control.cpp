@@ -1,46 +1,73 @@
 #include "create_control.h"
 
+#include "TBevel.h"
 #include "TButton.h"
 #include "TGroupBox.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TMemo.h"
 #include "TPanel.h"
+#include "TShape.h"
 #include "look.h"
+#include "pictures/embedded.h"
 
 namespace controls {
 
 namespace {
 
-QWidget* createOfKind(const layout::Control& row, QWidget* parent)
+// The row's colour, or `otherwise` where the row leaves it to the kind.
+QColor colourOr(layout::Colour colour, layout::Colour otherwise)
 {
+    return colourOf(colour == layout::Colour::Inherit ? otherwise : colour);
+}
+
+QWidget* createOfKind(const layout::Control& row, const layout::Font& font, QWidget* parent)
+{
+    using layout::Colour;
     using layout::Kind;
     switch (row.kind) {
-    case Kind::Panel: {
-        const QColor colour = row.colour == layout::Colour::Inherit ? colourOf(layout::Colour::BtnFace)
-                                                                    : colourOf(row.colour);
-        return new TPanel(colour, row.bevelOuter, row.bevelWidth, parent);
-    }
-    case Kind::GroupBox: return new TGroupBox(textOf(row.caption), parent);
-    case Kind::Button: return new TButton(textOf(row.caption), parent);
-    case Kind::Label:
-    case Kind::Memo:
+    case Kind::Panel:
+        return new TPanel(colourOr(row.colour, Colour::BtnFace), row.bevelOuter, row.bevelWidth,
+                          row.dragAutomatic, parent);
+    case Kind::GroupBox: return new TGroupBox(textOf(row.caption), textLookOf(font), parent);
+    case Kind::Button: return new TButton(textOf(row.caption), textLookOf(font), parent);
+    case Kind::Label: return new TLabel(textOf(row.caption), colourOf(row.colour), textLookOf(font), parent);
+    case Kind::Memo: return new TMemo(textOf(row.lines), row.verticalScrollBar, parent);
     case Kind::Image:
-    case Kind::Shape:
-    case Kind::Bevel: break;
+        return new TImage(pictures::embeddedPicture(row.picture),
+                          {.stretch = row.stretch, .transparent = row.transparent, .autoSize = row.autoSize},
+                          parent);
+    case Kind::Shape: return new TShape(row.shape, colourOr(row.colour, Colour::White), row.penWidth, parent);
+    case Kind::Bevel: return new TBevel(row.bevelShape, parent);
     }
     return nullptr;
 }
 
 }  // namespace
 
-QWidget* createControl(const layout::Control& row, QWidget* parent)
+QWidget* createControl(const layout::Control& row, const layout::Font& font, QWidget* parent)
 {
-    QWidget* widget = createOfKind(row, parent);
-    if (!widget)
-        return nullptr;
+    QWidget* widget = createOfKind(row, font, parent);
     widget->setObjectName(textOf(row.name));
-    widget->setGeometry(row.left, row.top, row.width, row.height);
-    if (row.font)
-        widget->setFont(fontOf(*row.font));
+    widget->move(row.left, row.top);
+    // Labels, and images with auto-size, have sized themselves already.
+    if (!widget->testAttribute(Qt::WA_Resized))
+        widget->resize(row.width, row.height);
+    widget->setFont(fontOf(font));
+
+    // The text in the font's colour; disabled controls keep the greyed text
+    // of the scheme.
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, colourOf(font.colour));
+    widget->setPalette(palette);
+
     widget->setCursor(cursorOf(row.cursor));
+    if (row.showHint) {
+        widget->setToolTip(textOf(row.hint));
+        widget->setToolTipDuration(tooltipDurationMs);
+    }
     return widget;
 }
 

@@ -2,9 +2,30 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace controls {
+
+namespace {
+
+// The classic style, with a tooltip that comes up after the mouse has rested
+// for half a second.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return tooltipDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
 
 QColor colourOf(layout::Colour colour)
 {
@@ -29,15 +50,6 @@ QColor colourOf(layout::Colour colour)
     return {};
 }
 
-QFont fontOf(const layout::Font& font)
-{
-    QFont result{QString::fromUtf8(font.face.data(), qsizetype(font.face.size()))};
-    result.setPixelSize(-font.height);
-    result.setBold(font.bold);
-    result.setItalic(font.italic);
-    return result;
-}
-
 Qt::CursorShape cursorOf(layout::Cursor cursor)
 {
     using layout::Cursor;
@@ -53,7 +65,8 @@ Qt::CursorShape cursorOf(layout::Cursor cursor)
 
 void applyClassicLook(QApplication& application)
 {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    application.setStyle(new ClassicStyle);
+    installEmbeddedFonts();
 
     using layout::Colour;
     QPalette palette;
@@ -76,6 +89,7 @@ void applyClassicLook(QApplication& application)
     palette.setColor(QPalette::Disabled, QPalette::WindowText, colourOf(Colour::BtnShadow));
     palette.setColor(QPalette::Disabled, QPalette::Text, colourOf(Colour::BtnShadow));
     application.setPalette(palette);
+    QToolTip::setPalette(palette);
 }
 
 }  // namespace controls

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QString>
 #include <Qt>
 #include <string_view>
@@ -11,8 +12,14 @@
 #include "layout/vocabulary.h"
 
 class QApplication;
+class QPainter;
 
 namespace controls {
+
+// Tooltips come up when the mouse has rested on a control this long, and
+// go again after the second time, or when the mouse leaves the control.
+inline constexpr int tooltipDelayMs = 500;
+inline constexpr int tooltipDurationMs = 2500;
 
 // Text built into the program, for the toolkit.
 inline QString textOf(std::string_view text)
@@ -23,12 +30,34 @@ inline QString textOf(std::string_view text)
 // The colour of a named colour; Inherit has none of its own (an invalid QColor).
 QColor colourOf(layout::Colour colour);
 
-QFont fontOf(const layout::Font& font);
+// How a font of the layout is drawn: the face's free substitute (built into
+// the program) at the layout's pixel height, with the line height and
+// baseline of the original face. `smear` marks a bold face whose strokes are
+// as thin as the regular one's: each line of it is drawn twice, one pixel
+// apart, as the desktop emboldens its small faces.
+struct TextLook {
+    QFont font;
+    int height = 0;  // of a line of text
+    int ascent = 0;  // from the top of the line to its baseline
+    bool smear = false;
+};
+TextLook textLookOf(const layout::Font& font);
+
+inline QFont fontOf(const layout::Font& font) { return textLookOf(font).font; }
+
+// One line of text in `look`, its line's top-left corner at `topLeft`.
+void drawTextLine(QPainter& painter, QPointF topLeft, const QString& text, const TextLook& look);
+
+// The width a line of text takes in `look`.
+int textWidth(const QString& text, const TextLook& look);
+
+// Makes the substitute faces built into the program known to the toolkit.
+void installEmbeddedFonts();
 
 Qt::CursorShape cursorOf(layout::Cursor cursor);
 
-// The classic widget style and the system colours of the scheme, for the
-// whole application.
+// The classic widget style, the system colours of the scheme, the fonts and
+// the tooltip timing, for the whole application.
 void applyClassicLook(QApplication& application);
 
 }  // namespace controls

@@ -61,6 +61,19 @@ struct Font {
 
 enum class Cursor : std::uint8_t { Arrow, HandPoint, Help, Cross, IBeam };
 
+// Figures of a shape: the outline runs inside the control, the pen's width
+// in from its edges.
+enum class ShapeType : std::uint8_t { Rectangle, Ellipse, RoundRect };
+
+// A bevel is a lowered box, or only an etched line along its top.
+enum class BevelShape : std::uint8_t { Box, TopLine };
+
+// The pictures built into the program (content/), by their role.
+enum class Picture : std::uint8_t {
+    None,
+    Flag,  // the colony's flag above the home screen's title box
+};
+
 struct Control {
     std::string_view name{};
     Kind kind = Kind::Panel;
@@ -77,6 +90,26 @@ struct Control {
     Cursor cursor = Cursor::Arrow;
     bool bevelOuter = true;  // panels: false is BevelOuter bvNone
     int bevelWidth = 1;      // panels: number of raised rings
+    bool dragAutomatic = false;  // panels: DragMode dmAutomatic
+
+    // Shapes: the figure, the outline's width; `colour` is the fill
+    // (white unless given), the outline is always black.
+    ShapeType shape = ShapeType::Rectangle;
+    int penWidth = 1;
+
+    BevelShape bevelShape = BevelShape::Box;
+
+    // Images.
+    Picture picture = Picture::None;
+    bool stretch = false;      // scaled to the control, nearest pixel, no smoothing
+    bool transparent = false;  // the colour of the bottom-left pixel is not drawn
+    bool autoSize = false;     // the control takes the picture's size
+    std::string_view hint{};   // shown as a tooltip only with showHint
+    bool showHint = false;
+
+    // Memos: the text, lines separated by '\n'; a vertical scroll bar or none.
+    std::string_view lines{};
+    bool verticalScrollBar = false;
 };
 
 // The window itself: title, client area, colour and the font every control

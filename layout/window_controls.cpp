@@ -14,23 +14,22 @@ std::vector<std::size_t> childrenInTabOrder(std::size_t parent)
 
 namespace {
 
-void appendTabStops(std::size_t parent, std::vector<std::size_t>& sequence)
+void appendInFocusOrder(std::size_t parent, std::vector<std::size_t>& order)
 {
     for (const std::size_t child : childrenInTabOrder(parent)) {
-        if (isTabStop(windowControls[child].kind))
-            sequence.push_back(child);
+        order.push_back(child);
         if (isContainer(windowControls[child].kind))
-            appendTabStops(child, sequence);
+            appendInFocusOrder(child, order);
     }
 }
 
 }  // namespace
 
-std::vector<std::size_t> tabSequence()
+std::vector<std::size_t> focusOrder()
 {
-    std::vector<std::size_t> sequence;
-    appendTabStops(noControl, sequence);
-    return sequence;
+    std::vector<std::size_t> order;
+    appendInFocusOrder(noControl, order);
+    return order;
 }
 
 }  // namespace layout

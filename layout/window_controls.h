@@ -21,6 +21,7 @@
 #include "overlays.h"
 #include "settlement.h"
 #include "vocabulary.h"
+#include "window.h"
 
 namespace layout {
 
@@ -69,6 +70,16 @@ constexpr std::size_t parentOf(std::size_t index)
     return parent.empty() ? noControl : findControl(parent);
 }
 
+// The font a control draws in: its own, else its parent's, and so on up to
+// the window's.
+constexpr Font fontOf(std::size_t index)
+{
+    for (; index != noControl; index = parentOf(index))
+        if (windowControls[index].font)
+            return *windowControls[index].font;
+    return form.font;
+}
+
 namespace detail {
 
 consteval bool namesAreUnique()
@@ -97,10 +108,11 @@ static_assert(detail::namesAreUnique(), "every control needs a name of its own")
 static_assert(detail::parentsComeFirstAndContain(),
               "a control's parent must be a panel or group box listed above it");
 
-// The controls the Tab key visits, in order: within each container by
-// increasing TabOrder, descending into containers where they stand in that
-// order. Hidden or disabled controls are skipped when Tab is pressed, not here.
-std::vector<std::size_t> tabSequence();
+// The controls with a TabOrder, in the order the Tab key meets them: within
+// each container by increasing TabOrder, each container followed by its own
+// children. Tab stops only at buttons and memos (isTabStop), and skips hidden
+// or disabled ones when it is pressed.
+std::vector<std::size_t> focusOrder();
 
 // The children of a parent (noControl: the window) in increasing TabOrder;
 // controls without a TabOrder are left out.

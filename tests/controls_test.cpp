@@ -54,7 +54,7 @@ void ControlsTest::panelRings()
     QFETCH(QList<QPoint>, points);
     QFETCH(QList<QColor>, colours);
 
-    controls::TPanel panel(face, true, bevelWidth, nullptr);
+    controls::TPanel panel(face, true, bevelWidth, false, nullptr);
     panel.resize(size);
     const QImage pixels = paint(panel);
     for (qsizetype i = 0; i < points.size(); ++i)

@@ -77,8 +77,9 @@ void FormTest::clientAreaIsCream()
 {
     const QImage pixels = form_->grab().toImage();
     const QColor cream(255, 251, 240);
-    // The home panel (to y 624) and the client area's own last row (y 625) are cream.
-    for (const QPoint point : {QPoint(2, 2), QPoint(990, 300), QPoint(500, 624), QPoint(10, 625), QPoint(991, 625)})
+    // The home panel (to y 624) outside its ellipse, and the client area's own
+    // last row (y 625), are cream.
+    for (const QPoint point : {QPoint(2, 2), QPoint(990, 300), QPoint(30, 624), QPoint(10, 625), QPoint(991, 625)})
         QCOMPARE(pixels.pixelColor(point), cream);
 }
 

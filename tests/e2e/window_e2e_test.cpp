@@ -111,10 +111,12 @@ void WindowE2ETest::titleSizeColourAndPlace()
     QVERIFY2(isCentred(frame),
              qPrintable(QString("frame at %1,%2 size %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
 
-    // The client area is cream from edge to edge.
+    // The client area is cream from edge to edge outside the home diagram's
+    // ellipse, which is filled in the face grey of the scheme.
     const QImage pixels = x_.grab(QRect(x_.clientOrigin(window_), QSize(992, 626)));
-    for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(500, 100)})
+    for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(100, 100)})
         QCOMPARE(pixels.pixelColor(point), cream);
+    QCOMPARE(pixels.pixelColor(200, 316), QColor(212, 208, 200));
 }
 
 void WindowE2ETest::windowManagerOffersNoResizing()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+#include "look.h"
+
+namespace controls {
+
+// One line of text on an opaque background, sized to its text: as wide as
+// the text and as high as a line of its font, its top-left corner staying
+// where it was placed.
+class TLabel : public QWidget {
+    Q_OBJECT
+public:
+    // `background` invalid: the parent's colour.
+    TLabel(const QString& caption, QColor background, const TextLook& look, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    QColor background_;
+    TextLook look_;
+};
+
+}  // namespace controls

@@ -1,0 +1,59 @@
+#include "embedded.h"
+
+#include <QResource>
+#include <span>
+
+#include "decode.h"
+
+namespace pictures {
+
+namespace {
+
+enum class Format { Jpeg, Bitmap };
+
+struct Embedded {
+    layout::Picture picture;
+    const char* resource;
+    Format format;
+};
+
+const Embedded embedded[] = {
+    {layout::Picture::Flag, ":/content/flag.jpg", Format::Jpeg},
+};
+
+const Embedded* find(layout::Picture picture)
+{
+    for (const Embedded& entry : embedded)
+        if (entry.picture == picture)
+            return &entry;
+    return nullptr;
+}
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& data)
+{
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())};
+}
+
+}  // namespace
+
+QByteArray embeddedData(layout::Picture picture)
+{
+    const Embedded* entry = find(picture);
+    return entry ? QResource(QString::fromLatin1(entry->resource)).uncompressedData() : QByteArray();
+}
+
+QImage embeddedPicture(layout::Picture picture)
+{
+    const Embedded* entry = find(picture);
+    if (!entry)
+        return {};
+    const QByteArray data = embeddedData(picture);
+    return entry->format == Format::Jpeg ? decodeJpeg(bytesOf(data)) : decodeBitmap(bytesOf(data));
+}
+
+QImage programIcon()
+{
+    return QImage::fromData(QResource(QStringLiteral(":/content/Project1.ico")).uncompressedData(), "ICO");
+}
+
+}  // namespace pictures

@@ -1,0 +1,20 @@
+#pragma once
+// The pictures compiled into the program (content/), decoded on request.
+
+#include <QByteArray>
+#include <QImage>
+
+#include "layout/vocabulary.h"
+
+namespace pictures {
+
+// The file's bytes as built into the program; empty for Picture::None.
+QByteArray embeddedData(layout::Picture picture);
+
+// The picture decoded; a null image for Picture::None or damaged data.
+QImage embeddedPicture(layout::Picture picture);
+
+// The program's icon, 32 x 32 in 16 colours.
+QImage programIcon();
+
+}  // namespace pictures
