@@ -9,6 +9,7 @@
 
 #include "Unit1.h"
 #include "element_by_name.h"
+#include "shown_form.h"
 #include "controls/look.h"
 #include "layout/window.h"
 
@@ -37,12 +38,8 @@ private:
 
 void FormTest::init()
 {
-    form_ = std::make_unique<TForm1>();
-    // The offscreen platform cannot pass the fixed size on to a window
-    // manager and says so; that is no fault of the window.
-    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_ = shownForm();
+    QVERIFY(form_);
 }
 
 void FormTest::cleanup()

@@ -1,5 +1,8 @@
-// Decoding the built-in pictures, and damaged data that must not end the program.
+// Decoding the built-in pictures, damaged data that must not end the program,
+// the rules an image control draws by, and the committed picture files.
 
+#include <QResource>
+#include <QSet>
 #include <QTest>
 
 #include <cstdio>
@@ -8,6 +11,8 @@
 #include <jpeglib.h>
 
 #include "pictures/decode.h"
+#include "pictures/draw_rules.h"
+#include "pictures/embedded.h"
 
 namespace {
 
@@ -132,6 +137,15 @@ private slots:
     void bitmapsDecodeExactly();
     void damagedBitmapDecodesToNothing_data();
     void damagedBitmapDecodesToNothing();
+
+    void stretchingDropsOrRepeatsPixels_data();
+    void stretchingDropsOrRepeatsPixels();
+    void stretchingDownNeverBlends();
+    void bottomLeftColourIsSeeThrough_data();
+    void bottomLeftColourIsSeeThrough();
+
+    void flagIsABaselineJfifOfThreeComponents();
+    void iconIsThirtyTwoSquareInSixteenColours();
 };
 
 void PicturesTest::jpegDecodesAsDrawn()
@@ -218,6 +232,156 @@ void PicturesTest::damagedBitmapDecodesToNothing()
 {
     QFETCH(Bytes, data);
     QVERIFY(pictures::decodeBitmap(data).isNull());
+}
+
+void PicturesTest::stretchingDropsOrRepeatsPixels_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QList<QRgb>>("source");
+    QTest::addColumn<QSize>("to");
+    QTest::addColumn<QList<QRgb>>("expected");
+
+    const QRgb a = qRgb(255, 0, 0), b = qRgb(0, 255, 0), c = qRgb(0, 0, 255), d = qRgb(255, 255, 0);
+    const QRgb e = qRgb(0, 255, 255), f = qRgb(255, 0, 255);
+    QTest::newRow("2x2 to 4x3: columns doubled, the first row repeated")
+        << QSize(2, 2) << QList<QRgb>{a, b, c, d} << QSize(4, 3)
+        << QList<QRgb>{a, a, b, b, a, a, b, b, c, c, d, d};
+    QTest::newRow("3x2 to 2x1: a column and a row dropped")
+        << QSize(3, 2) << QList<QRgb>{a, b, c, d, e, f} << QSize(2, 1) << QList<QRgb>{a, b};
+    QTest::newRow("same size is the same picture")
+        << QSize(3, 2) << QList<QRgb>{a, b, c, d, e, f} << QSize(3, 2) << QList<QRgb>{a, b, c, d, e, f};
+}
+
+void PicturesTest::stretchingDropsOrRepeatsPixels()
+{
+    QFETCH(QSize, from);
+    QFETCH(QList<QRgb>, source);
+    QFETCH(QSize, to);
+    QFETCH(QList<QRgb>, expected);
+
+    QImage picture(from, QImage::Format_RGB32);
+    for (int i = 0; i < source.size(); ++i)
+        picture.setPixel(i % from.width(), i / from.width(), source[i]);
+    const QImage stretched = pictures::stretchedNearest(picture, to);
+    QCOMPARE(stretched.size(), to);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(QColor(stretched.pixel(i % to.width(), i / to.width())), QColor(expected[i]));
+}
+
+void PicturesTest::stretchingDownNeverBlends()
+{
+    // A 32 x 32 picture with a colour of its own in every pixel, drawn into
+    // 17 x 17: every pixel drawn is one of the picture's, taken from the
+    // right neighbourhood, and rows and columns keep their order.
+    QImage picture(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, qRgb(x * 8, y * 8, 100));
+    const QImage stretched = pictures::stretchedNearest(picture, QSize(17, 17));
+    QCOMPARE(stretched.size(), QSize(17, 17));
+    QCOMPARE(QColor(stretched.pixel(0, 0)), QColor(picture.pixel(0, 0)));
+    int lastX = -1;
+    for (int x = 0; x < 17; ++x) {
+        const QRgb pixel = stretched.pixel(x, x);
+        QCOMPARE(qBlue(pixel), 100);
+        QCOMPARE(qRed(pixel) % 8, 0);
+        QCOMPARE(qRed(pixel), qGreen(pixel));
+        const int sourceX = qRed(pixel) / 8;
+        QVERIFY2(sourceX > lastX && qAbs(sourceX - x * 32.0 / 17) < 2, qPrintable(QString::number(sourceX)));
+        lastX = sourceX;
+    }
+    QVERIFY(pictures::stretchedNearest(QImage(), QSize(17, 17)).isNull());
+}
+
+void PicturesTest::bottomLeftColourIsSeeThrough_data()
+{
+    QTest::addColumn<QRgb>("key");
+    QTest::addColumn<QRgb>("other");
+    QTest::newRow("white bottom-left: white is see-through") << qRgb(255, 255, 255) << qRgb(128, 128, 128);
+    QTest::newRow("red bottom-left: white stays") << qRgb(255, 0, 0) << qRgb(255, 255, 255);
+}
+
+void PicturesTest::bottomLeftColourIsSeeThrough()
+{
+    QFETCH(QRgb, key);
+    QFETCH(QRgb, other);
+    // Rows top-down: other key other / key other key.
+    const QImage picture = pictures::decodeBitmap(bitmap(3, 2, 24, {other, key, other, key, other, key}));
+    const QImage drawn = pictures::transparentByBottomLeft(picture);
+    QCOMPARE(drawn.size(), QSize(3, 2));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const bool isKey = (x + y) % 2 == 1;
+            const QRgb pixel = drawn.pixel(x, y);
+            QCOMPARE(qAlpha(pixel), isKey ? 0 : 255);
+            if (!isKey)
+                QCOMPARE(QColor(pixel), QColor(other));
+        }
+}
+
+void PicturesTest::flagIsABaselineJfifOfThreeComponents()
+{
+    const QByteArray data = pictures::embeddedData(layout::Picture::Flag);
+    QVERIFY(data.size() > 4);
+    const auto byte = [&](qsizetype i) { return std::uint8_t(data[i]); };
+    QCOMPARE(byte(0), 0xff);
+    QCOMPARE(byte(1), 0xd8);
+    // The first segment is the JFIF header.
+    QCOMPARE(byte(2), 0xff);
+    QCOMPARE(byte(3), 0xe0);
+    QCOMPARE(data.mid(6, 5), QByteArray("JFIF\0", 5));
+
+    // Walk the segments up to the scan: exactly one frame header, baseline.
+    QList<int> frames;
+    qsizetype at = 2;
+    while (at + 4 <= data.size() && byte(at) == 0xff && byte(at + 1) != 0xda) {
+        const int marker = byte(at + 1);
+        const int length = byte(at + 2) << 8 | byte(at + 3);
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+            frames << marker;
+            QCOMPARE(byte(at + 4), 8);                            // bits per sample
+            QCOMPARE(byte(at + 5) << 8 | byte(at + 6), 172);      // rows
+            QCOMPARE(byte(at + 7) << 8 | byte(at + 8), 282);      // columns
+            QCOMPARE(byte(at + 9), 3);                            // components
+        }
+        at += 2 + length;
+    }
+    QCOMPARE(frames, QList<int>{0xc0});
+
+    const QImage flag = pictures::embeddedPicture(layout::Picture::Flag);
+    QCOMPARE(flag.size(), QSize(282, 172));
+}
+
+void PicturesTest::iconIsThirtyTwoSquareInSixteenColours()
+{
+    QResource resource(QStringLiteral(":/content/Project1.ico"));
+    const QByteArray data = resource.uncompressedData();
+    QVERIFY(data.size() > 22 + 40);
+    const auto word = [&](qsizetype i) { return std::uint8_t(data[i]) | std::uint8_t(data[i + 1]) << 8; };
+    QCOMPARE(word(0), 0);  // reserved
+    QCOMPARE(word(2), 1);  // an icon
+    QCOMPARE(word(4), 1);  // one picture
+    QCOMPARE(std::uint8_t(data[6]), 32);
+    QCOMPARE(std::uint8_t(data[7]), 32);
+    QCOMPARE(std::uint8_t(data[8]), 16);  // colours
+    QCOMPARE(word(12), 4);                // bits per pixel
+    const qsizetype offset = word(18) | qsizetype(word(20)) << 16;
+    QCOMPARE(word(offset + 14), 4);       // and the bitmap agrees
+
+    const QImage icon = pictures::programIcon();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    bool seeThrough = false;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                seeThrough = true;
+            else
+                colours.insert(pixel);
+        }
+    QVERIFY(seeThrough);
+    QVERIFY(colours.size() <= 16);
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)

@@ -31,6 +31,8 @@ private slots:
     void canBeMinimised();
     void closingEndsTheProgramWithoutAQuestion_data();
     void closingEndsTheProgramWithoutAQuestion();
+    void carriesItsIcon();
+    void flagShowsItsTooltipForAWhile();
 
 private:
     // Waits for the program to end; fails if any other window of it shows
@@ -228,6 +230,39 @@ bool WindowE2ETest::endsWithoutAnotherWindow(int timeoutMs)
     if (!ended)
         qWarning("the program did not end");
     return ended && !otherWindow;
+}
+
+void WindowE2ETest::carriesItsIcon()
+{
+    // The icon for the title bar and the task bar: 32 x 32, then its pixels.
+    const QList<long> icon = x_.cardinals(window_, "_NET_WM_ICON");
+    QVERIFY(icon.size() >= 2 + 32 * 32);
+    QCOMPARE(icon[0], 32);
+    QCOMPARE(icon[1], 32);
+    int opaque = 0;
+    for (qsizetype i = 2; i < 2 + 32 * 32; ++i)
+        opaque += (icon[i] >> 24 & 0xff) == 0xff;
+    QVERIFY2(opaque > 200 && opaque < 32 * 32, qPrintable(QString::number(opaque)));
+}
+
+void WindowE2ETest::flagShowsItsTooltipForAWhile()
+{
+    // The pointer rests on the flag: a tooltip on the tooltip colour comes up
+    // near it, and goes again by itself while the pointer stays.
+    const QPoint flag = x_.clientOrigin(window_) + QPoint(500, 116);
+    x_.moveMouse(flag);
+    const QColor infoBk(255, 255, 225);
+    const QRect near(flag - QPoint(50, 0), QSize(400, 80));
+    const auto tooltipShows = [&] {
+        const QImage pixels = x_.grab(near);
+        for (int y = 0; y < pixels.height(); y += 2)
+            for (int x = 0; x < pixels.width(); x += 2)
+                if (pixels.pixelColor(x, y) == infoBk)
+                    return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(tooltipShows(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tooltipShows(), 5000);
 }
 
 void WindowE2ETest::saveScreenshot(const QString& name)

@@ -9,7 +9,7 @@
 namespace {
 
 // Reads a property of 32-bit items (returned by Xlib as longs).
-QList<long> longProperty(Display* display, Window window, Atom property, Atom type)
+QList<long> longProperty(Display* display, Window window, Atom property, Atom type, long maxItems = 1024)
 {
     Atom actualType = 0;
     int format = 0;
@@ -17,7 +17,7 @@ QList<long> longProperty(Display* display, Window window, Atom property, Atom ty
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     QList<long> values;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count,
+    if (XGetWindowProperty(display, window, property, 0, maxItems, False, type, &actualType, &format, &count,
                            &remaining, &data)
             == Success
         && data && format == 32) {
@@ -133,6 +133,12 @@ QPoint XDisplay::clientOrigin(Window window)
 QList<long> XDisplay::frameExtents(Window window)
 {
     return longProperty(display_, window, atom("_NET_FRAME_EXTENTS"), XA_CARDINAL);
+}
+
+QList<long> XDisplay::cardinals(Window window, const char* property)
+{
+    // Large enough for a few icons of 64 x 64.
+    return longProperty(display_, window, atom(property), XA_CARDINAL, 1 << 16);
 }
 
 QRect XDisplay::frameRect(Window window)

@@ -41,6 +41,8 @@ public:
     // _NET_FRAME_EXTENTS: left, right, top, bottom.
     QList<long> frameExtents(Window window);
     QStringList atomNames(Window window, const char* property);
+    // A property of 32-bit numbers (CARDINAL), such as _NET_WM_ICON.
+    QList<long> cardinals(Window window, const char* property);
     // WM_STATE of the window.
     long wmState(Window window);
 
