@@ -1,6 +1,10 @@
 // How the control kinds paint themselves, pixel by pixel.
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,6 +12,7 @@
 #include "controls/TButton.h"
 #include "controls/TImage.h"
 #include "controls/TLabel.h"
+#include "controls/TMemo.h"
 #include "controls/TPanel.h"
 #include "controls/TShape.h"
 #include "controls/look.h"
@@ -63,6 +68,7 @@ private slots:
     void buttonsClickOnEnterAndSpace_data();
     void buttonsClickOnEnterAndSpace();
     void panelDragShowsNoDropUntilReleased();
+    void memosAreReadOnlyAndWrap();
 };
 
 void ControlsTest::panelRings_data()
@@ -364,6 +370,39 @@ void ControlsTest::panelDragShowsNoDropUntilReleased()
     QVERIFY(!panel->dragging());
     QVERIFY(!QGuiApplication::overrideCursor());
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(2, 2));
+}
+
+void ControlsTest::memosAreReadOnlyAndWrap()
+{
+    QWidget window;
+    window.resize(300, 200);
+    const QString text = "- eine lange Zeile, die im schmalen Feld umbrechen muss \n\n- kurz";
+    auto* memo = new controls::TMemo(text, true, &window);
+    memo->setGeometry(0, 0, 120, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    memo->setFocus();
+
+    // Keys move the caret and select, but change nothing.
+    QTest::keyClicks(memo, "xyz");
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Down);
+    QCOMPARE(memo->toPlainText(), text);
+    QVERIFY(memo->textCursor().position() > 0);
+
+    // White, with the lines as written (trailing space kept) and the long one
+    // wrapped at the right edge; the text beam over the text.
+    QCOMPARE(memo->palette().color(QPalette::Base), white);
+    QCOMPARE(memo->document()->blockCount(), 3);
+    QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(memo->verticalScrollBar()->isVisible());
+    QCOMPARE(memo->viewport()->cursor().shape(), Qt::IBeamCursor);
+
+    auto* plain = new controls::TMemo("kurz", false, &window);
+    plain->setGeometry(150, 0, 120, 150);
+    plain->show();
+    QVERIFY(!plain->verticalScrollBar()->isVisible());
 }
 
 int main(int argc, char** argv)
