@@ -31,8 +31,9 @@ QWidget* createOfKind(const layout::Control& row, const layout::Font& font, QWid
                           row.dragAutomatic, parent);
     case Kind::GroupBox: return new TGroupBox(textOf(row.caption), textLookOf(font), parent);
     case Kind::Button: return new TButton(textOf(row.caption), textLookOf(font), parent);
-    case Kind::Label: return new TLabel(textOf(row.caption), colourOf(row.colour), textLookOf(font), parent);
-    case Kind::Memo: return new TMemo(textOf(row.lines), row.verticalScrollBar, parent);
+    case Kind::Label:
+        return new TLabel(textOf(row.caption), colourOf(row.colour), textLookOf(font), row.rightToLeft, parent);
+    case Kind::Memo: return new TMemo(textOf(row.lines), textLookOf(font), row.verticalScrollBar, parent);
     case Kind::Image:
         return new TImage(pictures::embeddedPicture(row.picture),
                           {.stretch = row.stretch, .transparent = row.transparent, .autoSize = row.autoSize},

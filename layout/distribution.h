@@ -1,11 +1,13 @@
 #pragma once
 // Distribution screen: maps, pie charts and the widening information panel.
 
+#include <array>
+
 #include "fonts.h"
 
 namespace layout {
 
-inline constexpr Control distribution[] = {
+inline constexpr auto distribution = std::to_array<Control>({
     {.name = "gbVerteilung", .kind = Kind::GroupBox, .left = 0, .top = 0, .width = 993, .height = 641,
      .visible = false, .tabOrder = 0, .caption = "Verteilung", .font = sansBold19},
     {.name = "bVertZuruck", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 40,
@@ -34,6 +36,6 @@ inline constexpr Control distribution[] = {
      .width = 473, .height = 425, .visible = false, .tabOrder = 10},
     {.name = "bAdditional", .kind = Kind::Button, .parent = "pInformation", .left = 360, .top = 392,
      .width = 97, .height = 17, .tabOrder = 2, .caption = "Caprivi-Zipfel ->", .font = sans11},
-};
+});
 
 }  // namespace layout

@@ -2,6 +2,8 @@
 // Home screen: the diagram panel at the bottom of the window, with the four
 // topic buttons in its quarters and the two small overlay buttons below it.
 
+#include <array>
+
 #include "fonts.h"
 
 namespace layout {
@@ -13,7 +15,7 @@ inline constexpr Font titleFont{.face = "Tahoma", .height = -19, .bold = true};
 // the topic buttons with the black bars joining them to the title box, the
 // two title lines, and above all of them the six buttons. The labels size
 // themselves to their text.
-inline constexpr Control home[] = {
+inline constexpr auto home = std::to_array<Control>({
     {.name = "pHauptformular", .kind = Kind::Panel, .left = 0, .top = 0, .width = 993, .height = 625,
      .tabOrder = 6, .colour = Colour::Cream, .bevelOuter = false},
     {.name = "Shape6", .kind = Kind::Shape, .parent = "pHauptformular", .left = 48, .top = 8, .width = 905,
@@ -61,6 +63,6 @@ inline constexpr Control home[] = {
     {.name = "bQuellenangaben", .kind = Kind::Button, .parent = "pHauptformular", .left = 448, .top = 568,
      .width = 105, .height = 17, .tabOrder = 5, .caption = "Quellenangaben", .font = sansBold11,
      .cursor = Cursor::Help},
-};
+});
 
 }  // namespace layout

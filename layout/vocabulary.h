@@ -71,7 +71,9 @@ enum class BevelShape : std::uint8_t { Box, TopLine };
 // The pictures built into the program (content/), by their role.
 enum class Picture : std::uint8_t {
     None,
-    Flag,  // the colony's flag above the home screen's title box
+    Flag,      // the colony's flag above the home screen's title box
+    Arrow,     // a black arrow pointing right, before a sub-entry
+    Portrait,  // the settler of the example screen
 };
 
 struct Control {
@@ -87,6 +89,8 @@ struct Control {
     std::string_view caption{};
     std::optional<Font> font{};  // none: the parent's font
     Colour colour = Colour::Inherit;
+    // Labels: reading order right to left, where the desktop's language reads so.
+    bool rightToLeft = false;
     Cursor cursor = Cursor::Arrow;
     bool bevelOuter = true;  // panels: false is BevelOuter bvNone
     int bevelWidth = 1;      // panels: number of raised rings

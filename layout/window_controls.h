@@ -18,6 +18,7 @@
 #include "distribution.h"
 #include "example.h"
 #include "home.h"
+#include "join.h"
 #include "overlays.h"
 #include "settlement.h"
 #include "vocabulary.h"
@@ -25,21 +26,7 @@
 
 namespace layout {
 
-namespace detail {
-
-template <std::size_t... N>
-consteval auto concatenate(const Control (&... tables)[N])
-{
-    std::array<Control, (N + ...)> all{};
-    std::size_t next = 0;
-    ((std::ranges::copy(tables, all.begin() + next), next += N), ...);
-    return all;
-}
-
-}  // namespace detail
-
-inline constexpr auto windowControls =
-    detail::concatenate(home, overlays, distribution, activities, example, settlement);
+inline constexpr auto windowControls = join(home, overlays, distribution, activities, example, settlement);
 
 inline constexpr std::size_t controlCount = windowControls.size();
 

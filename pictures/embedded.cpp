@@ -19,6 +19,8 @@ struct Embedded {
 
 const Embedded embedded[] = {
     {layout::Picture::Flag, ":/content/flag.jpg", Format::Jpeg},
+    {layout::Picture::Arrow, ":/content/arrow.bmp", Format::Bitmap},
+    {layout::Picture::Portrait, ":/content/portrait.jpg", Format::Jpeg},
 };
 
 const Embedded* find(layout::Picture picture)

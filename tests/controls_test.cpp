@@ -205,11 +205,11 @@ void ControlsTest::labelsFitTheirText()
     QFETCH(QSize, original);
 
     const controls::TextLook look = controls::textLookOf(font);
-    controls::TLabel label(text, QColor(), look, nullptr);
+    controls::TLabel label(text, QColor(), look, false, nullptr);
     QCOMPARE(label.height(), original.height());
     QVERIFY2(qAbs(label.width() - original.width()) <= 3, qPrintable(QString::number(label.width())));
     // A longer text makes a wider label.
-    controls::TLabel longer(text + text, QColor(), look, nullptr);
+    controls::TLabel longer(text + text, QColor(), look, false, nullptr);
     QVERIFY(longer.width() > label.width() + original.width() / 2);
     QCOMPARE(longer.height(), label.height());
 }
@@ -223,8 +223,8 @@ void ControlsTest::labelsAreOpaque()
     auto* shape = new controls::TShape(layout::ShapeType::Rectangle, black, 1, &parent);
     shape->resize(300, 60);
     const controls::TextLook look = controls::textLookOf(layout::sansBold16);
-    auto* own = new controls::TLabel("Karte:", white, look, &parent);
-    auto* inherited = new controls::TLabel("Karte:", QColor(), look, &parent);
+    auto* own = new controls::TLabel("Karte:", white, look, false, &parent);
+    auto* inherited = new controls::TLabel("Karte:", QColor(), look, false, &parent);
     inherited->move(100, 30);
     for (QWidget* label : {static_cast<QWidget*>(own), static_cast<QWidget*>(inherited)}) {
         QPalette palette = label->palette();
@@ -348,7 +348,7 @@ void ControlsTest::panelDragShowsNoDropUntilReleased()
     window.resize(200, 200);
     auto* panel = new controls::TPanel(face, true, 3, true, &window);
     panel->setGeometry(10, 10, 150, 150);
-    auto* label = new controls::TLabel("Info", QColor(), controls::textLookOf(layout::sansBold16), panel);
+    auto* label = new controls::TLabel("Info", QColor(), controls::textLookOf(layout::sansBold16), false, panel);
     label->move(20, 20);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -377,7 +377,7 @@ void ControlsTest::memosAreReadOnlyAndWrap()
     QWidget window;
     window.resize(300, 200);
     const QString text = "- eine lange Zeile, die im schmalen Feld umbrechen muss \n\n- kurz";
-    auto* memo = new controls::TMemo(text, true, &window);
+    auto* memo = new controls::TMemo(text, controls::textLookOf(layout::sans11), true, &window);
     memo->setGeometry(0, 0, 120, 150);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -399,7 +399,7 @@ void ControlsTest::memosAreReadOnlyAndWrap()
     QVERIFY(memo->verticalScrollBar()->isVisible());
     QCOMPARE(memo->viewport()->cursor().shape(), Qt::IBeamCursor);
 
-    auto* plain = new controls::TMemo("kurz", false, &window);
+    auto* plain = new controls::TMemo("kurz", controls::textLookOf(layout::sans11), false, &window);
     plain->setGeometry(150, 0, 120, 150);
     plain->show();
     QVERIFY(!plain->verticalScrollBar()->isVisible());

@@ -1,0 +1,110 @@
+#pragma once
+// The texts of the content panels, line by line as the memos show them: a
+// bullet begins with "- ", a longer one is broken by hand after at most 45
+// characters (the broken line keeps its trailing space, the next one starts
+// at the left margin), sub-bullets are indented with spaces, and one empty
+// line separates bullets.
+//
+// Deutsch-Quelvarien is a colony of our own invention; so are its places,
+// peoples and the settler of the example screen.
+
+#include <string_view>
+
+namespace content {
+
+// Settlement screen: the building of the colony.
+inline constexpr std::string_view besiedlung =
+    "- Ausbau der Infrastruktur (Straßen etc.)\n"
+    "              - Erschließung von Handelswegen\n"
+    "              - Errichtung eines Eisenbahnnetzes\n"
+    "              - Schiffverkehr\n"
+    "\n"
+    "- Bildungswesen wird errichtet\n"
+    "\n"
+    "- Einführung von Reichsmark als Währung\n"
+    "\n"
+    "- Versklavung der einheimischen Bevölkerung";
+
+// Settlement screen: the living conditions.
+inline constexpr std::string_view lebensumstaende =
+    "- Kaum ausgebaute Infrastruktur\n"
+    "\n"
+    "- Keine intakte Gesellschaft\n"
+    "\n"
+    "- Im Laufe der Zeit kommt es zu mehreren \n"
+    "Übergriffen auf dt. Siedler durch die \n"
+    "unterworfenen Stämme";
+
+// Activities screen: the occupations.
+inline constexpr std::string_view berufe =
+    "- Farmer\n"
+    "         - Landarbeiter\n"
+    "         - Viehzuchthalter\n"
+    "\n"
+    "- Soldaten (bzw. Militär)\n"
+    "          - Schutztruppen\n"
+    "\n"
+    "- Minenbesitzer\n"
+    "         - Bergarbeiter\n"
+    "\n"
+    "- Kaufleute\n"
+    "         - Händler";
+
+// Activities screen: the farmers.
+inline constexpr std::string_view farmer =
+    "- Die Viehzucht lockte die ersten Farmer in \n"
+    "die Kolonie\n"
+    "\n"
+    "- Einheimische wurden als Sklaven auf den \n"
+    "Farmen zur Arbeit gezwungen\n"
+    "\n"
+    "- 1897 brach eine Rinderpest aus";
+
+// Activities screen: the traders.
+inline constexpr std::string_view haendler =
+    "- Rinderherden lockten Händler an\n"
+    "\n"
+    "- Einfuhr- und Ausfuhrhandel durch Ausbau \n"
+    "der Seewege\n"
+    "\n"
+    "- Neues Kreditsystem wurde eingeführt";
+
+// Example screen: the settler, his name on two lines beside the buttons and
+// under his portrait, and his life.
+inline constexpr std::string_view settlerGivenNames = "Johann Carl";
+inline constexpr std::string_view settlerLastNames = "Emil Brakenhoff:";
+inline constexpr std::string_view settlerCaption = "Johann Brakenhoff";
+
+inline constexpr std::string_view biographie =
+    "- Geboren am 16. Juli 1834 in Elmshaven\n"
+    "\n"
+    "- Besuch der Handelsschule in Elmshaven\n"
+    "\n"
+    "- Deutscher Großkaufmann\n"
+    "\n"
+    "- Erster deutscher Grundbesitzer in \n"
+    "Deutsch-Quelvarien\n"
+    "\n"
+    "- Erwarb 1883 die Korrabucht und das dazu \n"
+    "gehörende Land\n"
+    "\n"
+    "          Ziele: - Neue Absatzmärkte\n"
+    "                    - Billige Rohstoffe\n"
+    "                    - Land für arbeitslose \n"
+    "                      Deutsche";
+
+// Distribution screen: the information beside the strip map. Line 6 begins
+// with the strip's name, which a dark line underlines.
+inline constexpr std::string_view information =
+    "- 1885 Gründung der Deutschen \n"
+    "Kolonialgesellschaft für \n"
+    "Deutsch-Quelvarien\n"
+    "\n"
+    "- Verhandlung durch den Reichskanzler: \n"
+    "Caprivi-Zipfel geht an das Deutsche Reich\n"
+    "\n"
+    "- 1891 wird der Stammessitz von Tserebe \n"
+    "zum Sitz des deutschen \n"
+    "Kommissariats";
+
+}  // namespace content
