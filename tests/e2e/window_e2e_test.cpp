@@ -33,6 +33,8 @@ private slots:
     void closingEndsTheProgramWithoutAQuestion();
     void carriesItsIcon();
     void flagShowsItsTooltipForAWhile();
+    void topicScreensOpenAPanelAndGoBack_data();
+    void topicScreensOpenAPanelAndGoBack();
 
 private:
     // Waits for the program to end; fails if any other window of it shows
@@ -263,6 +265,49 @@ void WindowE2ETest::flagShowsItsTooltipForAWhile()
     };
     QTRY_VERIFY_WITH_TIMEOUT(tooltipShows(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!tooltipShows(), 5000);
+}
+
+void WindowE2ETest::topicScreensOpenAPanelAndGoBack_data()
+{
+    // Points in the client area: the topic button on the home screen, the
+    // side button that opens a panel, a point that the panel covers with
+    // its colour, and the back button.
+    QTest::addColumn<QPoint>("topic");
+    QTest::addColumn<QPoint>("side");
+    QTest::addColumn<QPoint>("inPanel");
+    QTest::addColumn<QColor>("panelColour");
+    QTest::addColumn<QPoint>("back");
+    const QColor memoWhite(255, 255, 255);
+    QTest::newRow("Ansiedlung, Besiedlung")
+        << QPoint(232, 212) << QPoint(88, 204) << QPoint(600, 500) << memoWhite << QPoint(53, 52);
+    QTest::newRow("Tätigkeiten, Händler")
+        << QPoint(768, 212) << QPoint(100, 252) << QPoint(600, 500) << memoWhite << QPoint(53, 52);
+    QTest::newRow("Beispiel, Foto") << QPoint(232, 452) << QPoint(92, 260) << QPoint(20, 500) << QColor(0, 0, 0)
+                                    << QPoint(53, 52);
+}
+
+void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
+{
+    QFETCH(QPoint, topic);
+    QFETCH(QPoint, side);
+    QFETCH(QPoint, inPanel);
+    QFETCH(QColor, panelColour);
+    QFETCH(QPoint, back);
+
+    const QPoint origin = x_.clientOrigin(window_);
+    const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
+    // The home diagram's ellipse shows its face grey here; a topic screen is cream.
+    const QPoint diagram(120, 316);
+    const QColor ellipse(212, 208, 200);
+    QCOMPARE(colourAt(diagram), ellipse);
+
+    x_.click(origin + topic);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
+    QCOMPARE(colourAt(inPanel), cream);
+    x_.click(origin + side);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(inPanel), panelColour, 3000);
+    x_.click(origin + back);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), ellipse, 3000);
 }
 
 void WindowE2ETest::saveScreenshot(const QString& name)
