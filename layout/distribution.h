@@ -1,41 +1,97 @@
 #pragma once
-// Distribution screen: maps, pie charts and the widening information panel.
+// Distribution screen: two maps and two population charts, one at a time in
+// the right pane, and the information panel that widens to uncover the
+// strip map.
 
 #include <array>
 
+#include "content/texts.h"
 #include "fonts.h"
+#include "join.h"
 
 namespace layout {
 
-inline constexpr auto distribution = std::to_array<Control>({
-    {.name = "gbVerteilung", .kind = Kind::GroupBox, .left = 0, .top = 0, .width = 993, .height = 641,
-     .visible = false, .tabOrder = 0, .caption = "Verteilung", .font = sansBold19},
-    {.name = "bVertZuruck", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 40,
-     .width = 75, .height = 25, .tabOrder = 0, .caption = "< Zurück", .font = sansBold13},
-    {.name = "bKarte1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 144,
-     .width = 25, .height = 25, .tabOrder = 1, .caption = "1"},
-    {.name = "bKarte2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 80, .top = 144,
-     .width = 25, .height = 25, .tabOrder = 2, .caption = "2"},
-    // The diagram buttons carry swapped captions: each names the year label under it.
-    {.name = "bDiagramm1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 80, .top = 272,
-     .width = 25, .height = 25, .tabOrder = 3, .caption = "2"},
-    {.name = "bDiagramm2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 272,
-     .width = 25, .height = 25, .tabOrder = 4, .caption = "1"},
-    {.name = "pDiagramm1", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16,
-     .width = 785, .height = 601, .visible = false, .tabOrder = 5, .colour = Colour::Black},
-    {.name = "pDiagramm2", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16,
-     .width = 785, .height = 601, .visible = false, .tabOrder = 6, .colour = Colour::Black},
-    {.name = "iKarte1", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16,
-     .width = 785, .height = 601, .visible = false, .tabOrder = 7, .colour = Colour::Black},
-    {.name = "iKarte2", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16,
-     .width = 785, .height = 601, .visible = false, .tabOrder = 8, .colour = Colour::Black},
-    {.name = "Button1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 384,
-     .width = 145, .height = 25, .tabOrder = 9, .caption = "Informationen", .font = sansBold16},
-    // Narrow at start; bAdditional widens it to uncover the strip map right of x 473.
-    {.name = "pInformation", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 320, .top = 96,
-     .width = 473, .height = 425, .visible = false, .tabOrder = 10},
-    {.name = "bAdditional", .kind = Kind::Button, .parent = "pInformation", .left = 360, .top = 392,
-     .width = 97, .height = 17, .tabOrder = 2, .caption = "Caprivi-Zipfel ->", .font = sans11},
-});
+// A black panel in the right pane showing one picture stretched into it,
+// framed by the panel's raised edge and 7 px of black.
+consteval std::array<Control, 2> picturePanel(std::string_view name, int tabOrder, std::string_view image,
+                                              Picture picture)
+{
+    return {{
+        {.name = name, .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16, .width = 785,
+         .height = 601, .visible = false, .tabOrder = tabOrder, .colour = Colour::Black},
+        {.name = image, .kind = Kind::Image, .parent = name, .left = 8, .top = 8, .width = 769, .height = 585,
+         .cursor = Cursor::Cross, .picture = picture, .stretch = true},
+    }};
+}
+
+inline constexpr Font yearFont{.face = "Arial", .height = -11};
+
+inline constexpr auto distribution = join(
+    std::to_array<Control>({
+        {.name = "gbVerteilung", .kind = Kind::GroupBox, .left = 0, .top = 0, .width = 993, .height = 641,
+         .visible = false, .tabOrder = 0, .caption = "Verteilung", .font = sansBold19},
+        {.name = "Bevel5", .kind = Kind::Bevel, .parent = "gbVerteilung", .left = 8, .top = 104, .width = 161,
+         .height = 97},
+        {.name = "Bevel7", .kind = Kind::Bevel, .parent = "gbVerteilung", .left = 8, .top = 224, .width = 161,
+         .height = 97},
+        {.name = "Label3", .kind = Kind::Label, .parent = "gbVerteilung", .left = 16, .top = 112,
+         .caption = "Karten:"},
+        {.name = "Bevel6", .kind = Kind::Bevel, .parent = "gbVerteilung", .left = 176, .top = 16, .width = 9,
+         .height = 617},
+        {.name = "Label4", .kind = Kind::Label, .parent = "gbVerteilung", .left = 16, .top = 232,
+         .caption = "Diagramme:"},
+        // The years under the buttons.
+        {.name = "Label11", .kind = Kind::Label, .parent = "gbVerteilung", .left = 40, .top = 176,
+         .caption = "1902", .font = yearFont},
+        {.name = "Label14", .kind = Kind::Label, .parent = "gbVerteilung", .left = 80, .top = 176,
+         .caption = "1911", .font = yearFont},
+        {.name = "Label15", .kind = Kind::Label, .parent = "gbVerteilung", .left = 80, .top = 304,
+         .caption = "1902", .font = yearFont},
+        {.name = "Label16", .kind = Kind::Label, .parent = "gbVerteilung", .left = 40, .top = 304,
+         .caption = "vorher", .font = yearFont},
+        {.name = "Bevel12", .kind = Kind::Bevel, .parent = "gbVerteilung", .left = 8, .top = 368, .width = 161,
+         .height = 81},
+        {.name = "bVertZuruck", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 40,
+         .width = 75, .height = 25, .tabOrder = 0, .caption = "< Zurück", .font = sansBold13},
+        {.name = "bKarte1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 144,
+         .width = 25, .height = 25, .tabOrder = 1, .caption = "1"},
+        {.name = "bKarte2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 80, .top = 144,
+         .width = 25, .height = 25, .tabOrder = 2, .caption = "2"},
+        // The diagram buttons carry swapped captions: each names the year label under it.
+        {.name = "bDiagramm1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 80, .top = 272,
+         .width = 25, .height = 25, .tabOrder = 3, .caption = "2"},
+        {.name = "bDiagramm2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 272,
+         .width = 25, .height = 25, .tabOrder = 4, .caption = "1"},
+    }),
+    picturePanel("pDiagramm1", 5, "Image1", Picture::Chart1902),
+    picturePanel("pDiagramm2", 6, "Image2", Picture::ChartBefore),
+    picturePanel("iKarte1", 7, "KarteMisc1", Picture::Map1902),
+    picturePanel("iKarte2", 8, "KarteMisc2", Picture::Map1911),
+    std::to_array<Control>({
+        {.name = "Button1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 384,
+         .width = 145, .height = 25, .tabOrder = 9, .caption = "Informationen", .font = sansBold16},
+        // Narrow at start; bAdditional widens it to uncover the controls right
+        // of x 473: the heading "Karte:" and the strip map on its black frame.
+        {.name = "pInformation", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 320, .top = 96,
+         .width = 473, .height = 425, .visible = false, .tabOrder = 10},
+        {.name = "Label17", .kind = Kind::Label, .parent = "pInformation", .left = 176, .top = 8,
+         .caption = "Informationen"},
+        {.name = "Label18", .kind = Kind::Label, .parent = "pInformation", .left = 576, .top = 152,
+         .caption = "Karte:", .font = sansBold16},
+        {.name = "Shape7", .kind = Kind::Shape, .parent = "pInformation", .left = 480, .top = 176, .width = 249,
+         .height = 129, .colour = Colour::Black},
+        {.name = "Image3", .kind = Kind::Image, .parent = "pInformation", .left = 488, .top = 184, .width = 230,
+         .height = 115, .cursor = Cursor::Cross, .picture = Picture::StripMap, .autoSize = true,
+         .hint = "Caprivi-Zipfel", .showHint = true},
+        {.name = "Bevel18", .kind = Kind::Bevel, .parent = "pInformation", .left = 16, .top = 8, .width = 441,
+         .height = 25},
+        {.name = "Memo6", .kind = Kind::Memo, .parent = "pInformation", .left = 16, .top = 40, .width = 441,
+         .height = 345, .tabOrder = 0, .lines = content::information},
+        // A dark line at the foot of the memo's sixth line, under the strip's name.
+        {.name = "Panel1", .kind = Kind::Panel, .parent = "pInformation", .left = 16, .top = 184, .width = 137,
+         .height = 1, .tabOrder = 1, .cursor = Cursor::IBeam},
+        {.name = "bAdditional", .kind = Kind::Button, .parent = "pInformation", .left = 360, .top = 392,
+         .width = 97, .height = 17, .tabOrder = 2, .caption = "Caprivi-Zipfel ->", .font = sans11},
+    }));
 
 }  // namespace layout

@@ -72,8 +72,13 @@ enum class BevelShape : std::uint8_t { Box, TopLine };
 enum class Picture : std::uint8_t {
     None,
     Flag,      // the colony's flag above the home screen's title box
-    Arrow,     // a black arrow pointing right, before a sub-entry
-    Portrait,  // the settler of the example screen
+    Arrow,        // a black arrow pointing right, before a sub-entry
+    Portrait,     // the settler of the example screen
+    Map1902,      // land allocation in the colony in 1902
+    Map1911,      // the same in 1911
+    Chart1902,    // the population around 1902
+    ChartBefore,  // the population before German settlement
+    StripMap,     // the narrow strip of land and its neighbours
 };
 
 struct Control {

@@ -21,6 +21,11 @@ const Embedded embedded[] = {
     {layout::Picture::Flag, ":/content/flag.jpg", Format::Jpeg},
     {layout::Picture::Arrow, ":/content/arrow.bmp", Format::Bitmap},
     {layout::Picture::Portrait, ":/content/portrait.jpg", Format::Jpeg},
+    {layout::Picture::Map1902, ":/content/map_1902.jpg", Format::Jpeg},
+    {layout::Picture::Map1911, ":/content/map_1911.jpg", Format::Jpeg},
+    {layout::Picture::Chart1902, ":/content/chart_1902.jpg", Format::Jpeg},
+    {layout::Picture::ChartBefore, ":/content/chart_before.jpg", Format::Jpeg},
+    {layout::Picture::StripMap, ":/content/strip_map.bmp", Format::Bitmap},
 };
 
 const Embedded* find(layout::Picture picture)

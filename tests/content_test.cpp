@@ -91,6 +91,7 @@ void ContentTest::memosFollowTheHouseRules_data()
     QTest::newRow("Memo2: farmers") << "Memo2" << 7;
     QTest::newRow("Memo8: traders") << "Memo8" << 6;
     QTest::newRow("Memo4: biography") << "Memo4" << 16;
+    QTest::newRow("Memo6: information") << "Memo6" << 10;
 }
 
 void ContentTest::memosFollowTheHouseRules()

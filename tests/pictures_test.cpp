@@ -126,6 +126,7 @@ bool near(QColor actual, QColor expected)
 }  // namespace
 
 Q_DECLARE_METATYPE(Bytes)
+Q_DECLARE_METATYPE(layout::Picture)
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -144,7 +145,8 @@ private slots:
     void bottomLeftColourIsSeeThrough_data();
     void bottomLeftColourIsSeeThrough();
 
-    void flagIsABaselineJfifOfThreeComponents();
+    void committedPicturesHaveTheirFormats_data();
+    void committedPicturesHaveTheirFormats();
     void iconIsThirtyTwoSquareInSixteenColours();
 };
 
@@ -319,37 +321,63 @@ void PicturesTest::bottomLeftColourIsSeeThrough()
         }
 }
 
-void PicturesTest::flagIsABaselineJfifOfThreeComponents()
+void PicturesTest::committedPicturesHaveTheirFormats_data()
 {
-    const QByteArray data = pictures::embeddedData(layout::Picture::Flag);
-    QVERIFY(data.size() > 4);
+    QTest::addColumn<layout::Picture>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bitmapBits");  // 0: a baseline JFIF with three components
+
+    using layout::Picture;
+    QTest::newRow("flag") << Picture::Flag << QSize(282, 172) << 0;
+    QTest::newRow("portrait") << Picture::Portrait << QSize(116, 153) << 0;
+    QTest::newRow("map 1902") << Picture::Map1902 << QSize(800, 566) << 0;
+    QTest::newRow("map 1911") << Picture::Map1911 << QSize(800, 566) << 0;
+    QTest::newRow("chart 1902") << Picture::Chart1902 << QSize(705, 501) << 0;
+    QTest::newRow("chart before settlement") << Picture::ChartBefore << QSize(705, 501) << 0;
+    QTest::newRow("arrow") << Picture::Arrow << QSize(32, 32) << 24;
+    QTest::newRow("strip map") << Picture::StripMap << QSize(230, 115) << 8;
+}
+
+void PicturesTest::committedPicturesHaveTheirFormats()
+{
+    QFETCH(layout::Picture, picture);
+    QFETCH(QSize, size);
+    QFETCH(int, bitmapBits);
+
+    const QByteArray data = pictures::embeddedData(picture);
+    QVERIFY(data.size() > 54);
     const auto byte = [&](qsizetype i) { return std::uint8_t(data[i]); };
-    QCOMPARE(byte(0), 0xff);
-    QCOMPARE(byte(1), 0xd8);
-    // The first segment is the JFIF header.
-    QCOMPARE(byte(2), 0xff);
-    QCOMPARE(byte(3), 0xe0);
-    QCOMPARE(data.mid(6, 5), QByteArray("JFIF\0", 5));
-
-    // Walk the segments up to the scan: exactly one frame header, baseline.
-    QList<int> frames;
-    qsizetype at = 2;
-    while (at + 4 <= data.size() && byte(at) == 0xff && byte(at + 1) != 0xda) {
-        const int marker = byte(at + 1);
-        const int length = byte(at + 2) << 8 | byte(at + 3);
-        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
-            frames << marker;
-            QCOMPARE(byte(at + 4), 8);                            // bits per sample
-            QCOMPARE(byte(at + 5) << 8 | byte(at + 6), 172);      // rows
-            QCOMPARE(byte(at + 7) << 8 | byte(at + 8), 282);      // columns
-            QCOMPARE(byte(at + 9), 3);                            // components
+    const auto word = [&](qsizetype i) { return byte(i) | byte(i + 1) << 8; };
+    if (bitmapBits > 0) {
+        QCOMPARE(data.left(2), QByteArray("BM"));
+        QCOMPARE(word(14), 40);                  // BITMAPINFOHEADER
+        QCOMPARE(word(18), size.width());
+        QCOMPARE(word(22), size.height());       // positive: bottom-up rows
+        QCOMPARE(word(28), bitmapBits);
+        QCOMPARE(word(30) | word(32) << 16, 0);  // uncompressed
+    } else {
+        QCOMPARE(byte(0), 0xff);
+        QCOMPARE(byte(1), 0xd8);
+        // The first segment is the JFIF header.
+        QCOMPARE(byte(3), 0xe0);
+        QCOMPARE(data.mid(6, 5), QByteArray("JFIF\0", 5));
+        // Walk the segments up to the scan: exactly one frame header, baseline.
+        QList<int> frames;
+        qsizetype at = 2;
+        while (at + 9 < data.size() && byte(at) == 0xff && byte(at + 1) != 0xda) {
+            const int marker = byte(at + 1);
+            if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+                frames << marker;
+                QCOMPARE(byte(at + 4), 8);                            // bits per sample
+                QCOMPARE(byte(at + 5) << 8 | byte(at + 6), size.height());
+                QCOMPARE(byte(at + 7) << 8 | byte(at + 8), size.width());
+                QCOMPARE(byte(at + 9), 3);                            // components
+            }
+            at += 2 + (byte(at + 2) << 8 | byte(at + 3));
         }
-        at += 2 + length;
+        QCOMPARE(frames, QList<int>{0xc0});
     }
-    QCOMPARE(frames, QList<int>{0xc0});
-
-    const QImage flag = pictures::embeddedPicture(layout::Picture::Flag);
-    QCOMPARE(flag.size(), QSize(282, 172));
+    QCOMPARE(pictures::embeddedPicture(picture).size(), size);
 }
 
 void PicturesTest::iconIsThirtyTwoSquareInSixteenColours()
