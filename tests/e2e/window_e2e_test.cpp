@@ -35,6 +35,7 @@ private slots:
     void flagShowsItsTooltipForAWhile();
     void topicScreensOpenAPanelAndGoBack_data();
     void topicScreensOpenAPanelAndGoBack();
+    void typicalVisitOfTheDistributionScreen();
 
 private:
     // Waits for the program to end; fails if any other window of it shows
@@ -308,6 +309,35 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(inPanel), panelColour, 3000);
     x_.click(origin + back);
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), ellipse, 3000);
+}
+
+void WindowE2ETest::typicalVisitOfTheDistributionScreen()
+{
+    // "Verteilung", map "1", "Informationen", "Caprivi-Zipfel ->", "< Zurück",
+    // each a real click, each step seen on screen (client coordinates).
+    const QPoint origin = x_.clientOrigin(window_);
+    const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
+    const QColor face(212, 208, 200);
+    const QColor black(0, 0, 0);
+    const QPoint diagram(120, 316);   // the home ellipse's fill
+    const QPoint mapFrame(196, 316);  // the right pane's black frame, left of the picture
+    const QPoint narrowPanel(330, 300);
+    const QPoint widePanel(262, 300);
+    const QPoint stripFrame(256 + 483, 96 + 240);  // the black frame behind the strip map
+
+    x_.click(origin + QPoint(768, 452));
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
+    x_.click(origin + QPoint(52, 156));
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(mapFrame), black, 3000);
+    x_.click(origin + QPoint(88, 396));
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(narrowPanel), face, 3000);
+    QCOMPARE(colourAt(mapFrame), cream);
+    QCOMPARE(colourAt(widePanel), cream);
+    x_.click(origin + QPoint(728, 496));
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(widePanel), face, 3000);
+    QCOMPARE(colourAt(stripFrame), black);
+    x_.click(origin + QPoint(53, 52));
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
 }
 
 void WindowE2ETest::saveScreenshot(const QString& name)
