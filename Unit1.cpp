@@ -4,13 +4,20 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
 #include "controls/DesktopCentring.h"
 #include "controls/TButton.h"
 #include "controls/create_control.h"
 #include "controls/look.h"
+#include "content/texts.h"
+#include "layout/menu.h"
 #include "layout/window.h"
+#include "navigation/access_keys.h"
 #include "pictures/embedded.h"
 
 using controls::textOf;
@@ -37,6 +44,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // The window keeps exactly the size of its contents; the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    buildMenu();
     buildControls();
     state_.setObserver(this);
     new controls::DesktopCentring(this);
@@ -65,6 +73,77 @@ void TForm1::buildControls()
     }
     for (const std::size_t row : layout::focusOrder())
         focusOrder_.push_back({widgets_[row], layout::isTabStop(layout::windowControls[row].kind)});
+}
+
+namespace {
+
+std::vector<std::string_view> captionsOf(std::span<const layout::MenuItem> items)
+{
+    std::vector<std::string_view> captions;
+    for (const layout::MenuItem& item : items)
+        captions.push_back(item.caption);
+    return captions;
+}
+
+// A message box in the middle of the screen, as the desktop's own boxes are.
+void centreOnScreen(QMessageBox& box)
+{
+    box.adjustSize();
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    QRect frame(QPoint(), box.size());
+    frame.moveCenter(screen->geometry().center());
+    box.move(frame.topLeft());
+}
+
+}  // namespace
+
+void TForm1::buildMenu()
+{
+    std::vector<std::string_view> menuCaptions;
+    for (const layout::Menu& menu : layout::mainMenu)
+        menuCaptions.push_back(menu.caption);
+    const std::vector<std::string> menuTitles = navigation::withAccessKeys(menuCaptions);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The classic desktop's menu bar is 19 px high at 96 pixels per inch.
+    bar->setFixedHeight(19);
+    for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
+        const layout::Menu& menu = layout::mainMenu[m];
+        QMenu* level = bar->addMenu(textOf(menuTitles[m]));
+        level->setObjectName(textOf(menu.name));
+        const std::vector<std::string> itemTitles = navigation::withAccessKeys(captionsOf(menu.items));
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            const std::string_view name = menu.items[i].name;
+            QAction* action = level->addAction(textOf(itemTitles[i]));
+            action->setObjectName(textOf(name));
+            connect(action, &QAction::triggered, this, [this, name] {
+                if (!state_.choose(name))
+                    Exit1Click();
+            });
+        }
+    }
+}
+
+void TForm1::Exit1Click()
+{
+    QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"),
+                        QStringLiteral("Soll das Programm wirklich beendet werden?"), QMessageBox::NoButton, this);
+    QPushButton* yes = confirm.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = confirm.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    confirm.setDefaultButton(yes);
+    confirm.setEscapeButton(no);
+    centreOnScreen(confirm);
+    confirm.exec();
+    if (confirm.clickedButton() != yes)
+        return;
+
+    QMessageBox notice(QMessageBox::Information, QStringLiteral("Information"), textOf(content::makersNotice),
+                       QMessageBox::NoButton, this);
+    notice.setDefaultButton(notice.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    centreOnScreen(notice);
+    notice.exec();
+    close();
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -29,8 +29,11 @@ protected:
 private:
     void FormActivate();
     void FormClose(QCloseEvent* event);
+    // "Exit": asks, tells who made the program, then closes the window.
+    void Exit1Click();
 
     void buildControls();
+    void buildMenu();
     // Gives the focus to the control that Tab reaches first from `from`
     // (searching forwards or backwards, wrapping), or to none.
     bool focusInTabOrder(QWidget* from, bool forward);

@@ -6,6 +6,8 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include "layout/fonts.h"
+
 namespace controls {
 
 namespace {
@@ -67,6 +69,9 @@ void applyClassicLook(QApplication& application)
 {
     application.setStyle(new ClassicStyle);
     installEmbeddedFonts();
+    // The desktop's own texts (menus, message boxes, tooltips) in the
+    // scheme's small sans serif.
+    application.setFont(fontOf(layout::sans11));
 
     using layout::Colour;
     QPalette palette;

@@ -79,6 +79,7 @@ enum class Picture : std::uint8_t {
     Chart1902,    // the population around 1902
     ChartBefore,  // the population before German settlement
     StripMap,     // the narrow strip of land and its neighbours
+    Warning,      // a grey disc with an exclamation mark, on the overlays
 };
 
 struct Control {

@@ -123,6 +123,24 @@ public:
     void Button1Click();
     void bAdditionalClick();
 
+    // The menu commands that change the screen, under the names of their
+    // items. Each first closes what is open, by the same programmatic clicks
+    // on back and close buttons a user would make, then opens its target.
+    void Restart1Click();
+    void Ansiedlung1Click();
+    void tigkeiten1Click();
+    void Beispiel1Click();
+    void Verteilung1Click();
+    void Quellenangaben1Click();
+    void ber1Click();
+
+    // Runs the command of the named menu item; false for an item whose
+    // command is not the screen's (Exit1 asks its questions first).
+    bool choose(std::string_view menuItem);
+
+    // The menu items that have a command here, in menu order.
+    static std::vector<std::string_view> menuCommands();
+
     // Two states are equal when every flag and value is; the observer does not count.
     friend bool operator==(const ScreenState& a, const ScreenState& b) { return a.values_ == b.values_; }
     friend auto operator<=>(const ScreenState& a, const ScreenState& b) { return a.values_ <=> b.values_; }

@@ -26,6 +26,7 @@ const Embedded embedded[] = {
     {layout::Picture::Chart1902, ":/content/chart_1902.jpg", Format::Jpeg},
     {layout::Picture::ChartBefore, ":/content/chart_before.jpg", Format::Jpeg},
     {layout::Picture::StripMap, ":/content/strip_map.bmp", Format::Bitmap},
+    {layout::Picture::Warning, ":/content/warning.bmp", Format::Bitmap},
 };
 
 const Embedded* find(layout::Picture picture)

@@ -2,6 +2,7 @@
 // every control mirrors the screen state after real clicks.
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -53,7 +54,9 @@ void FormTest::windowSettings()
     QCOMPARE(form_->clientArea()->size(), QSize(992, 626));
     // The frame is fixed: neither the user nor a layout can change the size.
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
-    QCOMPARE(form_->size(), form_->clientArea()->size());
+    // The menu bar above the client area, nothing beside or below it.
+    QCOMPARE(form_->size(), form_->clientArea()->size() + QSize(0, form_->menuBar()->height()));
+    QCOMPARE(form_->clientArea()->y(), form_->menuBar()->height());
 
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -72,7 +75,7 @@ void FormTest::windowSettings()
 
 void FormTest::clientAreaIsCream()
 {
-    const QImage pixels = form_->grab().toImage();
+    const QImage pixels = form_->clientArea()->grab().toImage();
     const QColor cream(255, 251, 240);
     // The home panel (to y 624) outside its ellipse, and the client area's own
     // last row (y 625), are cream.

@@ -12,6 +12,10 @@ namespace {
 
 constexpr int startTimeoutMs = 10000;
 const QColor cream(255, 251, 240);
+// The window holds the menu bar and, under it, the client area.
+constexpr int menuBarHeight = 19;
+const QSize clientArea(992, 626);
+const QSize windowContents = clientArea + QSize(0, menuBarHeight);
 // Distance between the title bar buttons in openbox's default theme.
 constexpr int openboxButtonSpacing = 17;
 
@@ -42,6 +46,8 @@ private:
     // meanwhile (a question box, say).
     bool endsWithoutAnotherWindow(int timeoutMs);
     void saveScreenshot(const QString& name);
+    // The top-left corner of the client area, under the menu bar, on the screen.
+    QPoint areaOrigin() { return x_.clientOrigin(window_) + QPoint(0, menuBarHeight); }
     QPoint closeBoxOf(Window window);
     bool isCentred(QRect frame) const;
     void stopProgram();
@@ -70,7 +76,7 @@ void WindowE2ETest::init()
     const bool settled = QTest::qWaitFor(
         [this] {
             return isCentred(x_.frameRect(window_))
-                && x_.grab(QRect(x_.clientOrigin(window_), QSize(1, 1))).pixelColor(0, 0) == cream;
+                && x_.grab(QRect(areaOrigin(), QSize(1, 1))).pixelColor(0, 0) == cream;
         },
         startTimeoutMs);
     if (!settled) {
@@ -109,7 +115,7 @@ void WindowE2ETest::cleanup()
 void WindowE2ETest::titleSizeColourAndPlace()
 {
     QCOMPARE(x_.title(window_), "Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
-    QCOMPARE(x_.clientSize(window_), QSize(992, 626));
+    QCOMPARE(x_.clientSize(window_), windowContents);
 
     // Centred on the desktop, frame included.
     const QRect frame = x_.frameRect(window_);
@@ -118,7 +124,7 @@ void WindowE2ETest::titleSizeColourAndPlace()
 
     // The client area is cream from edge to edge outside the home diagram's
     // ellipse, which is filled in the face grey of the scheme.
-    const QImage pixels = x_.grab(QRect(x_.clientOrigin(window_), QSize(992, 626)));
+    const QImage pixels = x_.grab(QRect(areaOrigin(), clientArea));
     for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(100, 100)})
         QCOMPARE(pixels.pixelColor(point), cream);
     QCOMPARE(pixels.pixelColor(200, 316), QColor(212, 208, 200));
@@ -171,7 +177,7 @@ void WindowE2ETest::resizeAttemptsLeaveTheSize()
         x_.key("Alt_L", false);
     }
     QTest::qWait(300);
-    QCOMPARE(x_.clientSize(window_), QSize(992, 626));
+    QCOMPARE(x_.clientSize(window_), windowContents);
     // Openbox may move a window it cannot resize; the size stays.
     QCOMPARE(x_.frameRect(window_).size(), frame.size());
 }
@@ -252,7 +258,7 @@ void WindowE2ETest::flagShowsItsTooltipForAWhile()
 {
     // The pointer rests on the flag: a tooltip on the tooltip colour comes up
     // near it, and goes again by itself while the pointer stays.
-    const QPoint flag = x_.clientOrigin(window_) + QPoint(500, 116);
+    const QPoint flag = areaOrigin() + QPoint(500, 116);
     x_.moveMouse(flag);
     const QColor infoBk(255, 255, 225);
     const QRect near(flag - QPoint(50, 0), QSize(400, 80));
@@ -295,7 +301,7 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
     QFETCH(QColor, panelColour);
     QFETCH(QPoint, back);
 
-    const QPoint origin = x_.clientOrigin(window_);
+    const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
     // The home diagram's ellipse shows its face grey here; a topic screen is cream.
     const QPoint diagram(120, 316);
@@ -315,7 +321,7 @@ void WindowE2ETest::typicalVisitOfTheDistributionScreen()
 {
     // "Verteilung", map "1", "Informationen", "Caprivi-Zipfel ->", "< Zurück",
     // each a real click, each step seen on screen (client coordinates).
-    const QPoint origin = x_.clientOrigin(window_);
+    const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
     const QColor face(212, 208, 200);
     const QColor black(0, 0, 0);
