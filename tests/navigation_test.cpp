@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "element_by_name.h"
+#include "layout/menu.h"
 #include "navigation/ScreenState.h"
+#include "navigation/access_keys.h"
 
 using navigation::Change;
 using navigation::ElementId;
@@ -24,11 +26,21 @@ QString text(std::string_view view)
     return QString::fromUtf8(view.data(), qsizetype(view.size()));
 }
 
+bool isMenuCommand(const QString& name)
+{
+    return std::ranges::count(ScreenState::menuCommands(), name.toStdString()) == 1;
+}
+
 // Clicks the named buttons one after the other as a user would: each must
-// be on screen and take input when its turn comes.
+// be on screen and take input when its turn comes. Names of menu items
+// choose the item, which is always there.
 bool clickAsUser(ScreenState& state, const QStringList& buttons)
 {
     for (const QString& name : buttons) {
+        if (isMenuCommand(name)) {
+            state.choose(name.toStdString());
+            continue;
+        }
         const ElementId button = elementNamed(name);
         if (!state.takesInput(button)) {
             qWarning("%s cannot be clicked here", qPrintable(name));
@@ -113,8 +125,8 @@ QString brokenInvariant(const ScreenState& state)
     return {};
 }
 
-// What a visitor can do in a state. The menu commands will join the
-// buttons here.
+// What a visitor can do in a state: click a button that takes input, or
+// choose a menu command, which is there in every state.
 struct Action {
     std::string name;
     std::function<bool(const ScreenState&)> available;
@@ -128,6 +140,12 @@ std::vector<Action> userActions()
         actions.push_back({std::string(button.name()),
                            [button](const ScreenState& s) { return s.takesInput(button); },
                            [button](ScreenState& s) { s.click(button); }});
+    for (const std::string_view item : ScreenState::menuCommands())
+        actions.push_back({std::string(item), [](const ScreenState&) { return true; },
+                           [item](ScreenState& s) { s.choose(item); }});
+    // "Exit" answered "No" changes nothing; answered "Yes" it ends the
+    // program, which leaves no state to check.
+    actions.push_back({"Exit1, No", [](const ScreenState&) { return true; }, [](ScreenState&) {}});
     return actions;
 }
 
@@ -145,6 +163,8 @@ private slots:
     void programmaticClickIgnoresEnabledAndVisible();
     void hidingAContainerKeepsTheChildFlags();
     void everyReachableStateKeepsTheRules();
+    void accessKeys_data();
+    void accessKeys();
 };
 
 void NavigationTest::startsOnTheHomeScreen()
@@ -169,7 +189,7 @@ void NavigationTest::startsOnTheHomeScreen()
 void NavigationTest::clicks_data()
 {
     QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("expected");  // "name visible|hidden|enabled|disabled|onscreen"
+    QTest::addColumn<QStringList>("expected");  // "name visible|hidden|enabled|disabled|onscreen|wide"
 
     QTest::newRow("topic button opens its screen and disables home")
         << QStringList{"bVerteilung"}
@@ -227,6 +247,34 @@ void NavigationTest::clicks_data()
     QTest::newRow("closing the sources overlay enables them again")
         << QStringList{"bQuellenangaben", "bQuellenschliess"}
         << QStringList{"pQuellen hidden", "bVerteilung enabled", "bTatigkeiten enabled"};
+
+    // Menu commands, given by their items' names.
+    QTest::newRow("menu: jump away from a screen with an open panel")
+        << QStringList{"bTatigkeiten", "bFarmer", "Beispiel1"}
+        << QStringList{"gbTatigkeiten hidden", "pFarmer hidden", "gbBeispiel visible", "pBiographie hidden",
+                       "pFoto hidden", "pHauptformular disabled"};
+    QTest::newRow("menu: a jump to the open screen keeps its panels")
+        << QStringList{"bBeispiel", "Button2", "Beispiel1"}
+        << QStringList{"gbBeispiel visible", "pFoto onscreen", "pHauptformular disabled"};
+    QTest::newRow("menu: sources from the Info overlay")
+        << QStringList{"bImpressum", "Quellenangaben1"}
+        << QStringList{"pImpressum hidden", "pQuellen visible", "bImpressum disabled", "bQuellenangaben disabled",
+                       "bAnsiedlung disabled"};
+    QTest::newRow("menu: about from a topic screen")
+        << QStringList{"bVerteilung", "bKarte1", "ber1"}
+        << QStringList{"gbVerteilung hidden", "iKarte1 hidden", "pImpressum onscreen", "pHauptformular enabled",
+                       "bVerteilung disabled"};
+    QTest::newRow("menu: a jump from an overlay")
+        << QStringList{"bQuellenangaben", "Ansiedlung1"}
+        << QStringList{"pQuellen hidden", "gbBesiedelung visible", "bAnsiedlung enabled",
+                       "pHauptformular disabled"};
+    QTest::newRow("menu: restart closes everything and keeps the wide panel")
+        << QStringList{"bVerteilung", "Button1", "bAdditional", "Restart1"}
+        << QStringList{"gbVerteilung hidden", "pInformation hidden", "pInformation wide", "pHauptformular enabled",
+                       "bAnsiedlung enabled"};
+    QTest::newRow("menu: restart from an overlay")
+        << QStringList{"bQuellenangaben", "Restart1"}
+        << QStringList{"pQuellen hidden", "bQuellenangaben enabled", "pHauptformular enabled"};
 }
 
 void NavigationTest::clicks()
@@ -248,6 +296,8 @@ void NavigationTest::clicks()
             holds = state.enabled(e) == (what == "enabled");
         else if (what == "onscreen")
             holds = state.onScreen(e);
+        else if (what == "wide")
+            holds = state.width(e) == 730 && state.left(e) == 256;
         else
             QFAIL(qPrintable("unknown expectation " + expectation));
         QVERIFY2(holds, qPrintable(expectation));
@@ -378,6 +428,52 @@ void NavigationTest::everyReachableStateKeepsTheRules()
         for (const ElementId panel : group)
             QVERIFY2(std::ranges::any_of(seen, [panel](const ScreenState& s) { return s.onScreen(panel); }),
                      qPrintable(text(panel.name())));
+}
+
+void NavigationTest::accessKeys_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("marked");
+
+    // The program's own menu, level by level.
+    QStringList bar;
+    for (const layout::Menu& menu : layout::mainMenu)
+        bar << text(menu.caption);
+    QTest::newRow("menu bar: D, I, N") << bar << QStringList{"&Datei", "&Inhalt", "I&nfo"};
+    const QStringList expected[] = {
+        {"&Restart", "&Exit"},
+        {"-> &Ansiedlung", "-> &Tätigkeiten", "-> &Beispiel", "-> &Verteilung"},
+        {"&Quellenangaben", "Ü&ber..."},
+    };
+    for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
+        QStringList items;
+        for (const layout::MenuItem& item : layout::mainMenu[m].items)
+            items << text(item.caption);
+        QTest::newRow(qPrintable("menu " + bar[qsizetype(m)])) << items << expected[m];
+    }
+
+    // The rule itself.
+    QTest::newRow("a letter taken goes on to the next; none left, no key")
+        << QStringList{"Abc", "Acd", "ac"} << QStringList{"&Abc", "A&cd", "ac"};
+    QTest::newRow("upper and lower case are one key") << QStringList{"a", "A"} << QStringList{"&a", "A"};
+    QTest::newRow("umlauts and signs never count")
+        << QStringList{"Über", "-> Öl", "ÄÖÜ"} << QStringList{"Ü&ber", "-> Ö&l", "ÄÖÜ"};
+    QTest::newRow("digits count") << QStringList{"1. Teil", "1. Akt"} << QStringList{"&1. Teil", "1. &Akt"};
+    QTest::newRow("an ampersand shows as itself") << QStringList{"A & B"} << QStringList{"&A && B"};
+}
+
+void NavigationTest::accessKeys()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, marked);
+    std::vector<std::string> utf8;
+    for (const QString& caption : captions)
+        utf8.push_back(caption.toStdString());
+    const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+    QStringList result;
+    for (const std::string& caption : navigation::withAccessKeys(views))
+        result << QString::fromStdString(caption);
+    QCOMPARE(result, marked);
 }
 
 QTEST_APPLESS_MAIN(NavigationTest)
