@@ -114,29 +114,30 @@ inline constexpr std::string_view contributorC = "Mira Albrecht";
 inline constexpr std::string_view contributorD = "Tobias Keller";
 inline constexpr std::string_view toolCredit = "This program was made with Qt 6 and libjpeg-turbo.";
 
-// The notice after "Exit" has been confirmed: the makers and the years.
+// The notice after "Exit" has been confirmed, on one line: the makers and
+// the years.
 inline constexpr std::string_view makersNotice =
-    "Ein Programm von Lena Hartwig, Jonas Brenner, Mira Albrecht und Tobias Keller, 2008-2009";
+    "© 2008-2009 Lena Hartwig, Jonas Brenner, Mira Albrecht, Tobias Keller";
 
 // The Sources overlay: two empty lines, then the addresses with an empty
 // line between two of them.
 inline constexpr std::string_view sources =
     "\n"
     "\n"
-    "http://www.kolonialgeschichte.example/deutsch-quelvarien/ansiedlung-und-landnahme.html\n"
+    "http://www.kolonialgeschichte.example/afrika/deutsch-quelvarien/themen/ansiedlung-und-landnahme-der-deutschen-siedler-1883-bis-1914.html\n"
     "\n"
     "http://lexikon.example.org/wiki/Deutsch-Quelvarien\n"
     "\n"
-    "http://www.schutzgebiete-archiv.example/quellen/kolonialgesellschaft-1885/gruendungsurkunde-und-satzung.htm\n"
+    "http://www.schutzgebiete-archiv.example/quellen/kolonialgesellschaft-1885/dokumente/gruendungsurkunde-satzung-und-erste-berichte-an-den-reichskanzler.htm\n"
     "\n"
     "http://geschichte-lk.example.net/projekttag/berufe-der-siedler.html\n"
     "\n"
-    "http://www.landkarten-sammlung.example/afrika/deutsch-quelvarien/landverteilung_1902_1911.html\n"
+    "http://www.landkarten-sammlung.example/afrika/sued-west/deutsch-quelvarien/landverteilung_farmen_stammesland_und_unvergebenes_land_1902_1911.html\n"
     "\n"
     "http://bevoelkerung.example.org/statistik/quelvarien/volkszaehlung-um-1902.html\n"
     "\n"
     "http://www.caprivi-zipfel.example/geschichte/abtretung-an-das-deutsche-reich.html\n"
     "\n"
-    "http://biographien.example.com/kaufleute/johann-carl-emil-brakenhoff.html";
+    "http://biographien.example.com/kaufleute/grosskaufleute-des-19-jahrhunderts/johann-carl-emil-brakenhoff-elmshaven-1834-korrabucht.html";
 
 }  // namespace content

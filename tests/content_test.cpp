@@ -79,6 +79,7 @@ private slots:
     void memosFollowTheHouseRules();
     void theRulesCatchSlips_data();
     void theRulesCatchSlips();
+    void sourcesAreEightAddressesUnderExampleDomains();
 };
 
 void ContentTest::memosFollowTheHouseRules_data()
@@ -121,6 +122,25 @@ void ContentTest::theRulesCatchSlips()
 {
     QFETCH(QStringList, lines);
     QVERIFY(!ruleBroken(lines).isEmpty());
+}
+
+void ContentTest::sourcesAreEightAddressesUnderExampleDomains()
+{
+    // Two empty lines, then eight addresses with one empty line between two
+    // of them and none after the last; every host under a reserved example
+    // domain, so no address leads anywhere real.
+    const QStringList lines = linesOf("Memo1");
+    QCOMPARE(lines.size(), 17);
+    QVERIFY(lines[0].isEmpty() && lines[1].isEmpty());
+    static const QRegularExpression exampleHost(
+        QStringLiteral("^https?://([a-z0-9-]+\\.)*(example|example\\.(org|com|net))(/\\S*)?$"));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        if ((i - 2) % 2 == 1) {
+            QVERIFY2(lines[i].isEmpty(), qPrintable(lines[i]));
+            continue;
+        }
+        QVERIFY2(exampleHost.match(lines[i]).hasMatch(), qPrintable(lines[i]));
+    }
 }
 
 QTEST_APPLESS_MAIN(ContentTest)

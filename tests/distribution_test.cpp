@@ -46,8 +46,8 @@ private slots:
     void stripMapTooltipOnlyWhileWide();
 
 private:
-    void click(const QString& name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
-    QWidget* widget(const QString& name) const { return form_->control(elementNamed(name)); }
+    void click(const QString& name) { clickOn(*form_, name); }
+    QWidget* widget(const QString& name) const { return widgetNamed(*form_, name); }
 
     std::unique_ptr<TForm1> form_;
 };
@@ -213,12 +213,6 @@ void DistributionTest::stripMapTooltipOnlyWhileWide()
     QVERIFY(!QToolTip::isVisible());
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    controls::applyClassicLook(application);
-    DistributionTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WIDGET_TEST_MAIN(DistributionTest)
 
 #include "distribution_test.moc"

@@ -177,12 +177,6 @@ void FormTest::hidingTheFocusedButtonLeavesNoFocus()
     QCOMPARE(QApplication::focusWidget(), form_->control("bAnsiedlung"));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    controls::applyClassicLook(application);
-    FormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WIDGET_TEST_MAIN(FormTest)
 
 #include "form_test.moc"

@@ -249,12 +249,6 @@ void HomeTest::anOpenOverlayLeavesTheButtonsDead()
     QVERIFY(form_->state() == before);
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    controls::applyClassicLook(application);
-    HomeTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WIDGET_TEST_MAIN(HomeTest)
 
 #include "home_test.moc"

@@ -39,8 +39,8 @@ private slots:
     void settlersNameFitsTheSideColumn();
 
 private:
-    void click(const QString& name) { QTest::mouseClick(form_->control(elementNamed(name)), Qt::LeftButton); }
-    QWidget* widget(const QString& name) const { return form_->control(elementNamed(name)); }
+    void click(const QString& name) { clickOn(*form_, name); }
+    QWidget* widget(const QString& name) const { return widgetNamed(*form_, name); }
     QImage clientPixels() const { return form_->clientArea()->grab().toImage(); }
 
     std::unique_ptr<TForm1> form_;
@@ -228,12 +228,6 @@ void ScreensTest::settlersNameFitsTheSideColumn()
     QVERIFY(widget("Bevel9")->geometry().contains(second));
 }
 
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    controls::applyClassicLook(application);
-    ScreensTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+WIDGET_TEST_MAIN(ScreensTest)
 
 #include "screens_test.moc"

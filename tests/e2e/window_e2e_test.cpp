@@ -40,11 +40,15 @@ private slots:
     void topicScreensOpenAPanelAndGoBack_data();
     void topicScreensOpenAPanelAndGoBack();
     void typicalVisitOfTheDistributionScreen();
+    void menuByKeyboard();
+    void exitAsksBeforeItEnds();
 
 private:
     // Waits for the program to end; fails if any other window of it shows
     // meanwhile (a question box, say).
     bool endsWithoutAnotherWindow(int timeoutMs);
+    // Another window of the program with this title (a message box), or 0.
+    Window otherWindowTitled(const QString& title);
     void saveScreenshot(const QString& name);
     // The top-left corner of the client area, under the menu bar, on the screen.
     QPoint areaOrigin() { return x_.clientOrigin(window_) + QPoint(0, menuBarHeight); }
@@ -344,6 +348,66 @@ void WindowE2ETest::typicalVisitOfTheDistributionScreen()
     QCOMPARE(colourAt(stripFrame), black);
     x_.click(origin + QPoint(53, 52));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
+}
+
+Window WindowE2ETest::otherWindowTitled(const QString& title)
+{
+    for (const Window window : x_.windowsOfProcess(program_.processId()))
+        if (window != window_ && x_.title(window) == title)
+            return window;
+    return 0;
+}
+
+void WindowE2ETest::menuByKeyboard()
+{
+    const QPoint origin = areaOrigin();
+    const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
+    const QPoint exampleSideBox(8, 450);  // only the example screen's side box reaches down here
+    const QPoint sourcesPanel(157, 300);
+    const QPoint diagram(120, 316);
+
+    // Alt+I, B: "Inhalt", "-> Beispiel".
+    x_.pressKeys({"Alt_L", "i"});
+    QTest::qWait(200);
+    x_.pressKeys({"b"});
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), QColor(128, 128, 128), 3000);
+    // Alt+D, R: "Datei", "Restart".
+    x_.pressKeys({"Alt_L", "d"});
+    QTest::qWait(200);
+    x_.pressKeys({"r"});
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), QColor(212, 208, 200), 3000);
+    // Alt+N, Q: "Info", "Quellenangaben".
+    x_.pressKeys({"Alt_L", "n"});
+    QTest::qWait(200);
+    x_.pressKeys({"q"});
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(sourcesPanel), QColor(10, 36, 106), 3000);
+}
+
+void WindowE2ETest::exitAsksBeforeItEnds()
+{
+    const auto chooseExit = [&] {
+        x_.pressKeys({"Alt_L", "d"});
+        QTest::qWait(200);
+        x_.pressKeys({"e"});
+    };
+    // "&No" (by its key) and Escape leave the program running.
+    for (const char* answer : {"n", "Escape"}) {
+        chooseExit();
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
+        x_.pressKeys({answer});
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") == 0, 3000);
+        QCOMPARE(program_.state(), QProcess::Running);
+    }
+    // "&Yes" (the default), then "OK": the program ends with status 0.
+    chooseExit();
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
+    x_.pressKeys({"Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Information") != 0, 3000);
+    QCOMPARE(program_.state(), QProcess::Running);
+    x_.pressKeys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
 }
 
 void WindowE2ETest::saveScreenshot(const QString& name)
