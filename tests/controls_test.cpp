@@ -62,6 +62,7 @@ private slots:
     void labelsFitTheirText_data();
     void labelsFitTheirText();
     void labelsAreOpaque();
+    void rightToLeftOnlyUnderARightToLeftLanguage();
     void childrenAreCutOffAtTheParentsEdge();
     void imagesDrawByTheirRules_data();
     void imagesDrawByTheirRules();
@@ -242,6 +243,25 @@ void ControlsTest::labelsAreOpaque()
         for (int x = 0; x < own->width() && !redText; ++x)
             redText = pixels.pixelColor(x, y).red() > 200 && pixels.pixelColor(x, y).green() < 60;
     QVERIFY(redText);
+}
+
+void ControlsTest::rightToLeftOnlyUnderARightToLeftLanguage()
+{
+    // Reading right to left moves the colon of "Besiedlung:" to the left
+    // end; it happens only where the desktop's language reads so.
+    const controls::TextLook look = controls::textLookOf(layout::sansBold19);
+    const auto draw = [&](bool rightToLeft) {
+        controls::TLabel label("Besiedlung:", white, look, rightToLeft, nullptr);
+        return paint(label);
+    };
+    const QLocale original;
+    QCOMPARE(draw(true), draw(false));
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const QImage rightToLeft = draw(true);
+    const QImage leftToRight = draw(false);
+    QLocale::setDefault(original);
+    QCOMPARE(rightToLeft.size(), leftToRight.size());
+    QVERIFY(rightToLeft != leftToRight);
 }
 
 void ControlsTest::childrenAreCutOffAtTheParentsEdge()

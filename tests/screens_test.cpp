@@ -32,6 +32,8 @@ private slots:
     void panelsShowAfterClicks();
     void biographyAndPhotoDoNotOverlap();
     void tabOrderOnTheSettlementScreen();
+    void arrowKeysIncludeVisiblePanels_data();
+    void arrowKeysIncludeVisiblePanels();
     void textPanelsShowTheirText_data();
     void textPanelsShowTheirText();
     void arrowsStandOnTheCream();
@@ -122,6 +124,36 @@ void ScreensTest::tabOrderOnTheSettlementScreen()
     }
     QCOMPARE(visited, (QStringList{"Memo7", "bLeben", "bBesZuruck", "bBesiedlung"}));
     QVERIFY(widget("bLeben")->geometry().top() < widget("bBesiedlung")->geometry().top());
+}
+
+void ScreensTest::arrowKeysIncludeVisiblePanels_data()
+{
+    // The example screen's controls in TabOrder: "< Zurück", "Biographie",
+    // the biography panel, "Foto (s.u.)", the photo panel.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("a hidden panel is skipped") << QStringList{"bBeispiel", "Button2", "Button2", "bBiographie",
+                                                              "bBiographie"}
+                                               << Qt::Key_Right << "Button2";
+    QTest::newRow("a visible panel takes the focus") << QStringList{"bBeispiel", "bBiographie"} << Qt::Key_Down
+                                                     << "pBiographie";
+    QTest::newRow("the photo panel after its button") << QStringList{"bBeispiel", "Button2"} << Qt::Key_Right
+                                                      << "pFoto";
+    QTest::newRow("backwards over a hidden panel") << QStringList{"bBeispiel", "Button2"} << Qt::Key_Up
+                                                   << "bBiographie";
+}
+
+void ScreensTest::arrowKeysIncludeVisiblePanels()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, to);
+    for (const QString& name : clicks)
+        click(name);
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget(), widget(to));
 }
 
 void ScreensTest::textPanelsShowTheirText_data()
