@@ -6,18 +6,35 @@
 
 namespace controls {
 
-TImage::TImage(const QImage& picture, Rules rules, QWidget* parent)
-    : QWidget(parent),
-      picture_(rules.transparent ? pictures::transparentByBottomLeft(picture) : picture),
-      rules_(rules)
+TImage::TImage(Source source, Rules rules, QWidget* parent)
+    : QWidget(parent), source_(std::move(source)), rules_(rules)
 {
-    if (rules_.autoSize && !picture_.isNull())
-        resize(picture_.size());
+    if (rules_.autoSize && !picture().isNull())
+        resize(picture().size());
+}
+
+TImage::TImage(const QImage& picture, Rules rules, QWidget* parent)
+    : TImage([picture] { return picture; }, rules, parent)
+{
+}
+
+const QImage& TImage::picture() const
+{
+    if (source_) {
+        const QImage decoded = source_();
+        picture_ = rules_.transparent ? pictures::transparentByBottomLeft(decoded) : decoded;
+        source_ = nullptr;
+    }
+    return picture_;
 }
 
 QImage TImage::drawn() const
 {
-    return rules_.stretch ? pictures::stretchedNearest(picture_, size()) : picture_;
+    if (!rules_.stretch)
+        return picture();
+    if (stretched_.size() != size())
+        stretched_ = pictures::stretchedNearest(picture(), size());
+    return stretched_;
 }
 
 void TImage::paintEvent(QPaintEvent*)

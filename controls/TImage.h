@@ -3,12 +3,17 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 namespace controls {
 
 // A picture: stretched to the control without smoothing, or drawn at its
 // own size from the top-left corner; where it does not cover the control,
 // or where it is see-through, what lies beneath shows. With auto-size the
 // control takes the picture's size. A null picture draws nothing.
+//
+// The picture is decoded when first needed (for most images, when they are
+// first shown), so pictures behind closed panels cost nothing at start-up.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +22,9 @@ public:
         bool transparent = false;  // the bottom-left pixel's colour is see-through
         bool autoSize = false;
     };
+    using Source = std::function<QImage()>;
 
+    TImage(Source source, Rules rules, QWidget* parent);
     TImage(const QImage& picture, Rules rules, QWidget* parent);
 
     // The picture as the control draws it at its present size.
@@ -27,7 +34,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    const QImage& picture() const;
+
+    mutable Source source_;
+    mutable QImage picture_;
+    mutable QImage stretched_;  // the last stretch, kept while the size stays
     Rules rules_;
 };
 
