@@ -65,6 +65,8 @@ QWidget* createControl(const layout::Control& row, const layout::Font& font, QWi
     widget->setPalette(palette);
 
     widget->setCursor(cursorOf(row.cursor));
+    widget->setAccessibleName(textOf(row.accessibleName.empty() ? row.caption : row.accessibleName));
+    widget->setAccessibleDescription(textOf(row.description));
     if (row.showHint) {
         widget->setToolTip(textOf(row.hint));
         widget->setToolTipDuration(tooltipDurationMs);

@@ -69,6 +69,7 @@ void applyClassicLook(QApplication& application)
 {
     application.setStyle(new ClassicStyle);
     installEmbeddedFonts();
+    installAccessibility();
     // The desktop's own texts (menus, message boxes, tooltips) in the
     // scheme's small sans serif.
     application.setFont(fontOf(layout::sans11));

@@ -54,6 +54,9 @@ int textWidth(const QString& text, const TextLook& look);
 // Makes the substitute faces built into the program known to the toolkit.
 void installEmbeddedFonts();
 
+// Tells screen readers what the control kinds that paint themselves are.
+void installAccessibility();
+
 Qt::CursorShape cursorOf(layout::Cursor cursor);
 
 // The classic widget style, the system colours of the scheme, the fonts and

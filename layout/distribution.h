@@ -13,14 +13,24 @@ namespace layout {
 
 // A black panel in the right pane showing one picture stretched into it,
 // framed by the panel's raised edge and 7 px of black.
-consteval std::array<Control, 2> picturePanel(std::string_view name, int tabOrder, std::string_view image,
-                                              Picture picture)
+struct PicturePanel {
+    std::string_view name{};
+    int tabOrder = 0;
+    std::string_view image{};
+    Picture picture = Picture::None;
+    std::string_view title{};        // what a screen reader calls panel and picture
+    std::string_view description{};  // and what it says the picture shows
+};
+
+consteval std::array<Control, 2> picturePanel(const PicturePanel& panel)
 {
     return {{
-        {.name = name, .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16, .width = 785,
-         .height = 601, .visible = false, .tabOrder = tabOrder, .colour = Colour::Black},
-        {.name = image, .kind = Kind::Image, .parent = name, .left = 8, .top = 8, .width = 769, .height = 585,
-         .cursor = Cursor::Cross, .picture = picture, .stretch = true},
+        {.name = panel.name, .kind = Kind::Panel, .parent = "gbVerteilung", .left = 192, .top = 16, .width = 785,
+         .height = 601, .visible = false, .tabOrder = panel.tabOrder, .colour = Colour::Black,
+         .accessibleName = panel.title},
+        {.name = panel.image, .kind = Kind::Image, .parent = panel.name, .left = 8, .top = 8, .width = 769,
+         .height = 585, .cursor = Cursor::Cross, .picture = panel.picture, .stretch = true,
+         .accessibleName = panel.title, .description = panel.description},
     }};
 }
 
@@ -63,17 +73,25 @@ inline constexpr auto distribution = join(
         {.name = "bDiagramm2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 272,
          .width = 25, .height = 25, .tabOrder = 4, .caption = "1"},
     }),
-    picturePanel("pDiagramm1", 5, "Image1", Picture::Chart1902),
-    picturePanel("pDiagramm2", 6, "Image2", Picture::ChartBefore),
-    picturePanel("iKarte1", 7, "KarteMisc1", Picture::Map1902),
-    picturePanel("iKarte2", 8, "KarteMisc2", Picture::Map1911),
+    picturePanel({.name = "pDiagramm1", .tabOrder = 5, .image = "Image1", .picture = Picture::Chart1902,
+                  .title = "Diagramm: Bevölkerung um 1902",
+                  .description = "Tortendiagramm: Einheimische, Deutsche, Buren und Briten um 1902"}),
+    picturePanel({.name = "pDiagramm2", .tabOrder = 6, .image = "Image2", .picture = Picture::ChartBefore,
+                  .title = "Diagramm: Bevölkerung vor der deutschen Besiedlung",
+                  .description = "Tortendiagramm: die vier einheimischen Völker vor der deutschen Besiedlung"}),
+    picturePanel({.name = "iKarte1", .tabOrder = 7, .image = "KarteMisc1", .picture = Picture::Map1902,
+                  .title = "Karte: Landverteilung 1902",
+                  .description = "Karte der Kolonie 1902: europäische Farmen, Stammesland und unvergebenes Land"}),
+    picturePanel({.name = "iKarte2", .tabOrder = 8, .image = "KarteMisc2", .picture = Picture::Map1911,
+                  .title = "Karte: Landverteilung 1911",
+                  .description = "Karte der Kolonie 1911: die Farmen haben sich weit ausgedehnt"}),
     std::to_array<Control>({
         {.name = "Button1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 384,
          .width = 145, .height = 25, .tabOrder = 9, .caption = "Informationen", .font = sansBold16},
         // Narrow at start; bAdditional widens it to uncover the controls right
         // of x 473: the heading "Karte:" and the strip map on its black frame.
         {.name = "pInformation", .kind = Kind::Panel, .parent = "gbVerteilung", .left = 320, .top = 96,
-         .width = 473, .height = 425, .visible = false, .tabOrder = 10},
+         .width = 473, .height = 425, .visible = false, .tabOrder = 10, .accessibleName = "Informationen"},
         {.name = "Label17", .kind = Kind::Label, .parent = "pInformation", .left = 176, .top = 8,
          .caption = "Informationen"},
         {.name = "Label18", .kind = Kind::Label, .parent = "pInformation", .left = 576, .top = 152,
@@ -82,14 +100,15 @@ inline constexpr auto distribution = join(
          .height = 129, .colour = Colour::Black},
         {.name = "Image3", .kind = Kind::Image, .parent = "pInformation", .left = 488, .top = 184, .width = 230,
          .height = 115, .cursor = Cursor::Cross, .picture = Picture::StripMap, .autoSize = true,
-         .hint = "Caprivi-Zipfel", .showHint = true},
+         .hint = "Caprivi-Zipfel", .showHint = true, .accessibleName = "Karte: Caprivi-Zipfel",
+         .description = "Der schmale Caprivi-Zipfel mit seinen Nachbarländern, Flüssen und Orten"},
         {.name = "Bevel18", .kind = Kind::Bevel, .parent = "pInformation", .left = 16, .top = 8, .width = 441,
          .height = 25},
         {.name = "Memo6", .kind = Kind::Memo, .parent = "pInformation", .left = 16, .top = 40, .width = 441,
-         .height = 345, .tabOrder = 0, .lines = content::information},
+         .height = 345, .tabOrder = 0, .lines = content::information, .accessibleName = "Informationen"},
         // A dark line at the foot of the memo's sixth line, under the strip's name.
         {.name = "Panel1", .kind = Kind::Panel, .parent = "pInformation", .left = 16, .top = 184, .width = 137,
-         .height = 1, .tabOrder = 1, .cursor = Cursor::IBeam},
+         .height = 1, .tabOrder = 1, .cursor = Cursor::IBeam, .accessibleName = "Linie unter Caprivi-Zipfel"},
         {.name = "bAdditional", .kind = Kind::Button, .parent = "pInformation", .left = 360, .top = 392,
          .width = 97, .height = 17, .tabOrder = 2, .caption = "Caprivi-Zipfel ->", .font = sans11},
     }));

@@ -34,9 +34,11 @@ inline constexpr auto example = join(
     std::to_array<Control>({
         // The photo shows in the side column below the buttons, beside the biography.
         {.name = "pFoto", .kind = Kind::Panel, .parent = "gbBeispiel", .left = 16, .top = 304,
-         .width = 153, .height = 209, .visible = false, .tabOrder = 4, .colour = Colour::Black},
+         .width = 153, .height = 209, .visible = false, .tabOrder = 4, .colour = Colour::Black,
+         .accessibleName = "Foto"},
         {.name = "Image4", .kind = Kind::Image, .parent = "pFoto", .left = 8, .top = 8, .width = 137,
-         .height = 177, .picture = Picture::Portrait, .stretch = true},
+         .height = 177, .picture = Picture::Portrait, .stretch = true, .accessibleName = content::settlerCaption,
+         .description = "Schwarz-weißes Porträtfoto eines bärtigen Kaufmanns im Gehrock"},
         {.name = "Label19", .kind = Kind::Label, .parent = "pFoto", .left = 40, .top = 192,
          .caption = content::settlerCaption, .font = Font{.face = msSansSerif, .height = -11, .colour = Colour::White}},
         {.name = "Button2", .kind = Kind::Button, .parent = "gbBeispiel", .left = 16, .top = 248,

@@ -17,14 +17,15 @@ inline constexpr Font titleFont{.face = "Tahoma", .height = -19, .bold = true};
 // themselves to their text.
 inline constexpr auto home = std::to_array<Control>({
     {.name = "pHauptformular", .kind = Kind::Panel, .left = 0, .top = 0, .width = 993, .height = 625,
-     .tabOrder = 6, .colour = Colour::Cream, .bevelOuter = false},
+     .tabOrder = 6, .colour = Colour::Cream, .bevelOuter = false, .accessibleName = "Startseite"},
     {.name = "Shape6", .kind = Kind::Shape, .parent = "pHauptformular", .left = 48, .top = 8, .width = 905,
      .height = 617, .colour = Colour::ActiveBorder, .shape = ShapeType::Ellipse, .penWidth = 5},
     {.name = "Shape1", .kind = Kind::Shape, .parent = "pHauptformular", .left = 352, .top = 272, .width = 297,
      .height = 113, .colour = Colour::White, .shape = ShapeType::RoundRect, .penWidth = 5},
     {.name = "iFlaggeDeko", .kind = Kind::Image, .parent = "pHauptformular", .left = 416, .top = 64,
      .width = 169, .height = 105, .picture = Picture::Flag, .stretch = true,
-     .hint = "Flagge von Deutsch-Quelvarien", .showHint = true},
+     .hint = "Flagge von Deutsch-Quelvarien", .showHint = true, .accessibleName = "Flagge von Deutsch-Quelvarien",
+     .description = "Schwarz-weiß-rote Flagge mit blauem Wappenschild und weißem Ochsenkopf"},
     {.name = "Bevel3", .kind = Kind::Bevel, .parent = "pHauptformular", .left = 696, .top = 184, .width = 145,
      .height = 57},
     {.name = "Shape3", .kind = Kind::Shape, .parent = "pHauptformular", .left = 304, .top = 208, .width = 393,

@@ -23,7 +23,8 @@ inline constexpr Font sourcesFont{.face = msSansSerif, .height = -13, .colour = 
 // four roles on the right, each with contributor A.
 inline constexpr auto overlays = std::to_array<Control>({
     {.name = "pImpressum", .kind = Kind::Panel, .left = 280, .top = 176, .width = 441, .height = 313,
-     .visible = false, .tabOrder = 2, .colour = Colour::ActiveCaption, .bevelWidth = 3, .dragAutomatic = true},
+     .visible = false, .tabOrder = 2, .colour = Colour::ActiveCaption, .bevelWidth = 3, .dragAutomatic = true,
+     .accessibleName = "Info"},
     {.name = "Label6", .kind = Kind::Label, .parent = "pImpressum", .left = 32, .top = 8, .caption = "Info",
      .font = overlayTitleFont},
     {.name = "Bevel13", .kind = Kind::Bevel, .parent = "pImpressum", .left = 0, .top = 32, .width = 441,
@@ -57,22 +58,26 @@ inline constexpr auto overlays = std::to_array<Control>({
     {.name = "Label33", .kind = Kind::Label, .parent = "pImpressum", .left = 272, .top = 232,
      .caption = content::contributorA, .font = creditNameFont},
     {.name = "Image6", .kind = Kind::Image, .parent = "pImpressum", .left = 8, .top = 8, .width = 17, .height = 17,
-     .picture = Picture::Warning, .stretch = true, .transparent = true},
+     .picture = Picture::Warning, .stretch = true, .transparent = true, .accessibleName = "Hinweis",
+     .description = "Graues Hinweiszeichen mit Ausrufezeichen"},
     {.name = "bImpressumschliess", .kind = Kind::Button, .parent = "pImpressum", .left = 416, .top = 8,
-     .width = 19, .height = 17, .tabOrder = 0, .caption = "X", .font = sansBold13},
+     .width = 19, .height = 17, .tabOrder = 0, .caption = "X", .font = sansBold13, .accessibleName = "Schließen"},
 
     {.name = "pQuellen", .kind = Kind::Panel, .left = 152, .top = 160, .width = 697, .height = 361,
-     .visible = false, .tabOrder = 1, .colour = Colour::ActiveCaption, .bevelWidth = 3, .dragAutomatic = true},
+     .visible = false, .tabOrder = 1, .colour = Colour::ActiveCaption, .bevelWidth = 3, .dragAutomatic = true,
+     .accessibleName = "Quellenangaben"},
     {.name = "Label5", .kind = Kind::Label, .parent = "pQuellen", .left = 32, .top = 8, .caption = "Quellenangaben",
      .font = overlayTitleFont},
     {.name = "Bevel14", .kind = Kind::Bevel, .parent = "pQuellen", .left = 0, .top = 32, .width = 697,
      .height = 9, .bevelShape = BevelShape::TopLine},
     {.name = "Image5", .kind = Kind::Image, .parent = "pQuellen", .left = 8, .top = 8, .width = 17, .height = 17,
-     .picture = Picture::Warning, .stretch = true, .transparent = true},
+     .picture = Picture::Warning, .stretch = true, .transparent = true, .accessibleName = "Hinweis",
+     .description = "Graues Hinweiszeichen mit Ausrufezeichen"},
     {.name = "Memo1", .kind = Kind::Memo, .parent = "pQuellen", .left = 8, .top = 40, .width = 681,
-     .height = 313, .tabOrder = 0, .font = sourcesFont, .lines = content::sources, .verticalScrollBar = true},
+     .height = 313, .tabOrder = 0, .font = sourcesFont, .lines = content::sources, .verticalScrollBar = true,
+     .accessibleName = "Quellenangaben"},
     {.name = "bQuellenschliess", .kind = Kind::Button, .parent = "pQuellen", .left = 672, .top = 8,
-     .width = 19, .height = 17, .tabOrder = 1, .caption = "X", .font = sansBold13},
+     .width = 19, .height = 17, .tabOrder = 1, .caption = "X", .font = sansBold13, .accessibleName = "Schließen"},
 });
 
 }  // namespace layout

@@ -27,13 +27,13 @@ consteval std::array<Control, 4> textPanel(const TextPanel& panel)
 {
     return {{
         {.name = panel.name, .kind = Kind::Panel, .parent = panel.parent, .left = 240, .top = 40, .width = 473,
-         .height = 553, .visible = false, .tabOrder = panel.tabOrder},
+         .height = 553, .visible = false, .tabOrder = panel.tabOrder, .accessibleName = panel.headingText},
         {.name = panel.heading, .kind = Kind::Label, .parent = panel.name, .left = panel.headingLeft, .top = 8,
          .caption = panel.headingText, .rightToLeft = panel.headingRightToLeft},
         {.name = panel.headingBox, .kind = Kind::Bevel, .parent = panel.name, .left = 16, .top = 8, .width = 441,
          .height = 25},
         {.name = panel.memo, .kind = Kind::Memo, .parent = panel.name, .left = 16, .top = 40, .width = 441,
-         .height = 473, .tabOrder = 0, .lines = panel.lines},
+         .height = 473, .tabOrder = 0, .lines = panel.lines, .accessibleName = panel.headingText},
     }};
 }
 

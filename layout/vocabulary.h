@@ -120,6 +120,11 @@ struct Control {
     // Memos: the text, lines separated by '\n'; a vertical scroll bar or none.
     std::string_view lines{};
     bool verticalScrollBar = false;
+
+    // What a screen reader says: the name (the caption where this is empty)
+    // and, for pictures, a short description of what they show.
+    std::string_view accessibleName{};
+    std::string_view description{};
 };
 
 // The window itself: title, client area, colour and the font every control

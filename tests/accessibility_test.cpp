@@ -1,0 +1,74 @@
+// What a screen reader finds: every button, image, memo, label, panel and
+// group box of the window has its role and a name, and every picture a
+// short description.
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+#include "shown_form.h"
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void controlsHaveRoleAndName_data();
+    void controlsHaveRoleAndName();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    form_ = shownForm();
+    QVERIFY(form_);
+}
+
+void AccessibilityTest::cleanupTestCase()
+{
+    form_.reset();
+}
+
+void AccessibilityTest::controlsHaveRoleAndName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    using layout::Kind;
+    for (const layout::Control& row : layout::windowControls) {
+        QAccessible::Role role = QAccessible::NoRole;
+        switch (row.kind) {
+        case Kind::Button: role = QAccessible::Button; break;
+        case Kind::Image: role = QAccessible::Graphic; break;
+        case Kind::Memo: role = QAccessible::EditableText; break;
+        case Kind::Label: role = QAccessible::StaticText; break;
+        case Kind::Panel: role = QAccessible::Pane; break;
+        case Kind::GroupBox: role = QAccessible::Grouping; break;
+        case Kind::Shape:
+        case Kind::Bevel: continue;  // decoration
+        }
+        const QString name = QString::fromUtf8(row.name.data(), qsizetype(row.name.size()));
+        QTest::newRow(qPrintable(name)) << name << role;
+    }
+}
+
+void AccessibilityTest::controlsHaveRoleAndName()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QWidget* widget = widgetNamed(*form_, name);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+    QVERIFY(!accessible->text(QAccessible::Name).trimmed().isEmpty());
+    if (role == QAccessible::Graphic)
+        QVERIFY(!accessible->text(QAccessible::Description).trimmed().isEmpty());
+}
+
+WIDGET_TEST_MAIN(AccessibilityTest)
+
+#include "accessibility_test.moc"
