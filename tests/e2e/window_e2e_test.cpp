@@ -39,7 +39,7 @@ private slots:
     void flagShowsItsTooltipForAWhile();
     void topicScreensOpenAPanelAndGoBack_data();
     void topicScreensOpenAPanelAndGoBack();
-    void typicalVisitOfTheDistributionScreen();
+    void typicalVisit();
     void menuByKeyboard();
     void exitAsksBeforeItEnds();
 
@@ -321,20 +321,24 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), ellipse, 3000);
 }
 
-void WindowE2ETest::typicalVisitOfTheDistributionScreen()
+void WindowE2ETest::typicalVisit()
 {
-    // "Verteilung", map "1", "Informationen", "Caprivi-Zipfel ->", "< Zurück",
-    // each a real click, each step seen on screen (client coordinates).
+    // The visit a guest makes: "Verteilung", map "1", "Informationen",
+    // "Caprivi-Zipfel ->", the menu's "-> Beispiel", "< Zurück", then "Exit",
+    // "&Yes", "OK". Real clicks and keys only; every step must show on screen.
     const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
     const QColor face(212, 208, 200);
     const QColor black(0, 0, 0);
-    const QPoint diagram(120, 316);   // the home ellipse's fill
-    const QPoint mapFrame(196, 316);  // the right pane's black frame, left of the picture
-    const QPoint narrowPanel(330, 300);
-    const QPoint widePanel(262, 300);
+    const QColor dark(128, 128, 128);
+    const QPoint diagram(120, 316);                // the home ellipse's fill
+    const QPoint mapFrame(196, 316);               // the right pane's black frame, left of the picture
+    const QPoint narrowPanel(330, 300);            // the information panel's face
+    const QPoint widePanel(262, 300);              // only covered once it is wide
     const QPoint stripFrame(256 + 483, 96 + 240);  // the black frame behind the strip map
+    const QPoint exampleSideBox(8, 450);           // only the example screen's side box reaches here
 
+    QCOMPARE(colourAt(diagram), face);
     x_.click(origin + QPoint(768, 452));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
     x_.click(origin + QPoint(52, 156));
@@ -346,8 +350,25 @@ void WindowE2ETest::typicalVisitOfTheDistributionScreen()
     x_.click(origin + QPoint(728, 496));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(widePanel), face, 3000);
     QCOMPARE(colourAt(stripFrame), black);
+
+    x_.pressKeys({"Alt_L", "i"});
+    QTest::qWait(200);
+    x_.pressKeys({"b"});
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), dark, 3000);
+    QCOMPARE(colourAt(stripFrame), cream);
     x_.click(origin + QPoint(53, 52));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
+
+    x_.pressKeys({"Alt_L", "d"});
+    QTest::qWait(200);
+    x_.pressKeys({"e"});
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
+    x_.pressKeys({"Return"});
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Information") != 0, 3000);
+    x_.pressKeys({"Return"});
+    QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
+    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.exitCode(), 0);
 }
 
 Window WindowE2ETest::otherWindowTitled(const QString& title)
