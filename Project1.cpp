@@ -17,6 +17,7 @@ int main(int, char**)
 
     QApplication::setApplicationName(controls::textOf(layout::form.applicationTitle));
     QApplication::setApplicationVersion(controls::textOf(layout::form.version));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PROJECT1_APP_ID));
     controls::applyClassicLook(application);
 
     TForm1 Form1;

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draw the program icon, a written paper scroll, and write content/Project1.ico.
+"""Draw the program icon, a written paper scroll, and write content/Project1.ico
+and content/Project1.png.
 
 The icon is one 32 x 32 image with 16 colours: the fixed Windows VGA
 palette, four bits per pixel, plus a one-bit transparency mask.  It is
@@ -13,6 +14,11 @@ struct: icon header, one directory entry, BITMAPINFOHEADER (height 64:
 colour bits and mask together), the 16-entry colour table, the colour
 bits and the mask, both bottom row first.
 
+The PNG is the same picture for Linux desktops, which take their icons
+from a theme folder: the very palette colours of the icon file, fully
+opaque, and fully transparent wherever the icon's mask is set.  It is an
+8-bit RGBA image with no text, time or gamma chunks.
+
 Run from the project root:  python3 tools/content/icon.py
 Needs Debian's python3-pil.  The output is the same byte for byte on every run.
 """
@@ -25,6 +31,7 @@ from PIL import Image
 
 SIZE = 32
 OUTPUT = os.path.join("content", "Project1.ico")
+PNG_OUTPUT = os.path.join("content", "Project1.png")
 
 # The standard 16-colour Windows palette, in its usual order.
 PALETTE = [
@@ -195,6 +202,15 @@ def ico_bytes(indices, mask):
     return header + entry + image
 
 
+def png_image(indices, mask):
+    """The icon as an RGBA image: palette colours where the mask is clear,
+    transparent black where it is set."""
+    image = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    image.putdata([(0, 0, 0, 0) if transparent else PALETTE[index] + (255,)
+                   for index, transparent in zip(indices, mask)])
+    return image
+
+
 def main():
     indices, mask = quantise(draw())
     data = ico_bytes(indices, mask)
@@ -202,6 +218,10 @@ def main():
     with open(OUTPUT, "wb") as f:
         f.write(data)
     print("wrote", OUTPUT, len(data), "bytes")
+    # Pillow writes no chunks beyond the image's own unless asked to, and
+    # the same pixels at the same compression give the same bytes.
+    png_image(indices, mask).save(PNG_OUTPUT, format="PNG", optimize=False, compress_level=9)
+    print("wrote", PNG_OUTPUT, os.path.getsize(PNG_OUTPUT), "bytes")
 
 
 if __name__ == "__main__":
