@@ -117,7 +117,7 @@ inline constexpr std::string_view toolCredit = "This program was made with Qt 6 
 // The notice after "Exit" has been confirmed, on one line: the makers and
 // the years.
 inline constexpr std::string_view makersNotice =
-    "© 2008-2009 Lena Hartwig, Jonas Brenner, Mira Albrecht, Tobias Keller";
+    "© 2026 Lena Hartwig, Jonas Brenner, Mira Albrecht, Tobias Keller";
 
 // The Sources overlay: two empty lines, then the addresses with an empty
 // line between two of them.

@@ -265,7 +265,7 @@ void OverlaysTest::exitAsksFirst()
                                 .arg(int(QMessageBox::Question)));
     if (ends) {
         QCOMPARE(seen.size(), 2);
-        QVERIFY(seen[1].startsWith("Information|© 2008-2009 Lena Hartwig, "));
+        QVERIFY(seen[1].startsWith("Information|© 2026 Lena Hartwig, "));
         QVERIFY(seen[1].endsWith(QString("|OK|%1|default OK").arg(int(QMessageBox::Information))));
         QVERIFY(!form_->isVisible());
     } else {
