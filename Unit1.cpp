@@ -10,11 +10,11 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "content/texts.h"
 #include "controls/DesktopCentring.h"
 #include "controls/TButton.h"
 #include "controls/create_control.h"
 #include "controls/look.h"
-#include "content/texts.h"
 #include "layout/menu.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
@@ -117,6 +117,7 @@ void TForm1::buildMenu()
             const std::string_view name = menu.items[i].name;
             QAction* action = level->addAction(textOf(itemTitles[i]));
             action->setObjectName(textOf(name));
+            // Every item but Exit changes the screen; Exit asks first.
             connect(action, &QAction::triggered, this, [this, name] {
                 if (!state_.choose(name))
                     Exit1Click();
