@@ -37,6 +37,12 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+# The helpers the picture scripts share sit next to this script; importing
+# them must not leave a bytecode cache in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common  # noqa: E402
+
 WIDTH, HEIGHT = 705, 501
 SCALE = 4
 
@@ -55,13 +61,10 @@ COLOURS = {
     "before": [(60, 140, 112), (214, 150, 50), (186, 92, 62), (98, 112, 172)],
 }
 
-# Lettering sizes in pixels: at TEXT_SIZE capitals are 14 pixels high.
-TITLE_SIZE = 28
-TEXT_SIZE = 20
-
-FONT_DIR = "/usr/share/fonts/truetype/liberation2"
-FONT_REGULAR = os.path.join(FONT_DIR, "LiberationSans-Regular.ttf")
-FONT_BOLD = os.path.join(FONT_DIR, "LiberationSans-Bold.ttf")
+TITLE_SIZE = common.TITLE_SIZE
+TEXT_SIZE = common.TEXT_SIZE
+FONT_REGULAR = common.FONT_REGULAR
+FONT_BOLD = common.FONT_BOLD
 
 BACKGROUND = (250, 248, 241)
 TEXT = (20, 20, 20)
@@ -243,9 +246,7 @@ def main():
         image = render(chart, rows)
         path = OUTPUT % chart
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        image.save(path, "JPEG", quality=90, subsampling=0,
-                   progressive=False, optimize=False)
-        print("wrote", path, os.path.getsize(path), "bytes")
+        common.save_jpeg(image, path, quality=90)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,12 @@ import sys
 
 from PIL import Image, ImageDraw
 
+# The helpers the picture scripts share sit next to this script; importing
+# them must not leave a bytecode cache in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common  # noqa: E402
+
 WIDTH, HEIGHT = 282, 172
 SCALE = 8  # drawing is done at SCALE times the final size
 
@@ -39,31 +45,9 @@ CENTRE_Y = (STRIPE_TOP_END + STRIPE_MID_END) / 2.0
 OUTPUT = os.path.join("content", "flag.jpg")
 
 
-def bezier(p0, p1, p2, p3, steps=48):
-    """Points along a cubic Bezier curve, without the start point."""
-    pts = []
-    for i in range(1, steps + 1):
-        t = i / steps
-        u = 1.0 - t
-        x = u * u * u * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t * t * t * p3[0]
-        y = u * u * u * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t * t * t * p3[1]
-        pts.append((x, y))
-    return pts
-
-
 def path(start, *curves):
-    """A closed outline from a start point and a chain of cubic curves.
-
-    Each curve is (control1, control2, end); a straight piece is written
-    as a curve whose controls lie on the line, or as a single end point.
-    """
-    pts = [start]
-    for c in curves:
-        if len(c) == 1:
-            pts.append(c[0])
-        else:
-            pts.extend(bezier(pts[-1], c[0], c[1], c[2]))
-    return pts
+    """A closed outline from a start point and a chain of cubic curves."""
+    return common.path(start, *curves, steps=48)
 
 
 def mirror(pts):
@@ -167,9 +151,7 @@ def render():
 def main():
     image = render()
     os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    image.save(OUTPUT, "JPEG", quality=92, subsampling=0,
-               progressive=False, optimize=False)
-    print("wrote", OUTPUT, os.path.getsize(OUTPUT), "bytes")
+    common.save_jpeg(image, OUTPUT, quality=92)
 
 
 if __name__ == "__main__":

@@ -40,11 +40,12 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
-# The shared geography sits next to this script; importing it must not
-# leave a bytecode cache in the source tree.
+# The shared geography and helpers sit next to this script; importing them
+# must not leave a bytecode cache in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import colony  # noqa: E402
+import common  # noqa: E402
 
 WIDTH, HEIGHT = 800, 566
 SCALE = 4  # land, lines and dots are drawn at SCALE times the final size
@@ -54,14 +55,11 @@ MAP_TOP = 46
 MAP_BOTTOM = 536
 KM_PER_PX = 2.5
 
-# Lettering sizes in pixels: at TEXT_SIZE capitals are 14 pixels high.
-TITLE_SIZE = 28
-TEXT_SIZE = 20
-
-FONT_DIR = "/usr/share/fonts/truetype/liberation2"
-FONT_REGULAR = os.path.join(FONT_DIR, "LiberationSans-Regular.ttf")
-FONT_BOLD = os.path.join(FONT_DIR, "LiberationSans-Bold.ttf")
-FONT_ITALIC = os.path.join(FONT_DIR, "LiberationSans-Italic.ttf")
+TITLE_SIZE = common.TITLE_SIZE
+TEXT_SIZE = common.TEXT_SIZE
+FONT_REGULAR = common.FONT_REGULAR
+FONT_BOLD = common.FONT_BOLD
+FONT_ITALIC = common.FONT_ITALIC
 
 PAPER = (250, 248, 241)
 SEA = (170, 206, 230)
@@ -393,9 +391,7 @@ def main():
     for year, path in OUTPUTS.items():
         image = render(year)
         os.makedirs(os.path.dirname(path), exist_ok=True)
-        image.save(path, "JPEG", quality=90, subsampling=0,
-                   progressive=False, optimize=False)
-        print("wrote", path, os.path.getsize(path), "bytes")
+        common.save_jpeg(image, path, quality=90)
 
 
 if __name__ == "__main__":

@@ -32,6 +32,12 @@ import sys
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
+# The helpers the picture scripts share sit next to this script; importing
+# them must not leave a bytecode cache in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common  # noqa: E402
+
 WIDTH, HEIGHT = 116, 153
 SCALE = 4  # drawing is done at SCALE times the final size
 BIG_W, BIG_H = WIDTH * SCALE, HEIGHT * SCALE
@@ -113,27 +119,10 @@ def polygon(points, soft=0.6):
     return np.asarray(mask, dtype=np.float64) / 255.0
 
 
-def bezier(p0, p1, p2, p3, steps=24):
-    """Points along a cubic Bezier curve, without the start point."""
-    pts = []
-    for i in range(1, steps + 1):
-        t = i / steps
-        u = 1.0 - t
-        pts.append((u * u * u * p0[0] + 3 * u * u * t * p1[0] + 3 * u * t * t * p2[0] + t * t * t * p3[0],
-                    u * u * u * p0[1] + 3 * u * u * t * p1[1] + 3 * u * t * t * p2[1] + t * t * t * p3[1]))
-    return pts
-
-
 def path(start, *curves):
     """An outline from a start point and a chain of cubic curves; a
     straight piece is a single end point."""
-    pts = [start]
-    for c in curves:
-        if len(c) == 1:
-            pts.append(c[0])
-        else:
-            pts.extend(bezier(pts[-1], c[0], c[1], c[2]))
-    return pts
+    return common.path(start, *curves, steps=24)
 
 
 def mirror(pts, axis=HEAD_X):
@@ -513,9 +502,7 @@ def main():
     os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
     # Red, green and blue are equal, so the colour components carry
     # nothing; the file still has three components like a colour JPEG.
-    image.save(OUTPUT, "JPEG", quality=QUALITY, subsampling=0,
-               progressive=False, optimize=False)
-    print("wrote", OUTPUT, os.path.getsize(OUTPUT), "bytes")
+    common.save_jpeg(image, OUTPUT, quality=QUALITY)
 
 
 if __name__ == "__main__":
