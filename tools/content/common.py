@@ -3,6 +3,7 @@
 - save_jpeg: the one JPEG format of the photo-like pictures: baseline
   (not progressive), JFIF, three components at full resolution (4:4:4),
   no EXIF, ICC or comment segments.
+- save_bitmap: uncompressed Windows bitmaps, as Pillow writes them.
 - bezier and path: outlines made of cubic curves.
 - The lettering of the maps and charts: Liberation Sans from Debian's
   fonts-liberation2, opened by its file path.
@@ -26,6 +27,15 @@ def save_jpeg(image, path, quality):
     """Writes `image` (mode RGB) as a baseline JFIF JPEG and says so."""
     image.save(path, "JPEG", quality=quality, subsampling=0,
                progressive=False, optimize=False)
+    print("wrote", path, os.path.getsize(path), "bytes")
+
+
+def save_bitmap(image, path):
+    """Writes `image` as an uncompressed Windows bitmap and says so: mode
+    "RGB" gives 24 bits per pixel, mode "P" 8 bits with a colour table;
+    BITMAPINFOHEADER, bottom row first."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    image.save(path, "BMP")
     print("wrote", path, os.path.getsize(path), "bytes")
 
 

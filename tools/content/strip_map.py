@@ -30,6 +30,7 @@ from PIL import Image, ImageDraw, ImageFont
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import colony  # noqa: E402
+import common  # noqa: E402
 
 WIDTH, HEIGHT = 230, 115
 OUTPUT = os.path.join("content", "strip_map.bmp")
@@ -122,9 +123,7 @@ def render():
 
 def main():
     image = render()
-    os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    image.save(OUTPUT, "BMP")
-    print("wrote", OUTPUT, os.path.getsize(OUTPUT), "bytes")
+    common.save_bitmap(image, OUTPUT)
 
 
 if __name__ == "__main__":

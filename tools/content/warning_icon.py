@@ -32,6 +32,12 @@ import sys
 
 from PIL import Image
 
+# The helpers the picture scripts share sit next to this script; importing
+# them must not leave a bytecode cache in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common  # noqa: E402
+
 SIZE = 32
 OUTPUT = os.path.join("content", "warning.bmp")
 
@@ -102,11 +108,7 @@ def draw():
 
 def main():
     image = draw()
-    # Pillow stores mode "RGB" as an uncompressed 24-bit bitmap with a
-    # BITMAPINFOHEADER, bottom row first.
-    os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-    image.save(OUTPUT, "BMP")
-    print("wrote", OUTPUT, os.path.getsize(OUTPUT), "bytes")
+    common.save_bitmap(image, OUTPUT)
 
 
 if __name__ == "__main__":
