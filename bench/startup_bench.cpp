@@ -1,12 +1,14 @@
 // Start-up and reaction of the presentation on a real X display, against a
-// minimal Qt window of the same size started the same way, alternating, in
-// the same run:
+// minimal Qt Widgets window of the same size with one label, started the same
+// way, alternating, in the same run:
 //   - time from starting the process to the first complete frame (for the
-//     presentation: the home screen with its flag drawn), and the peak
-//     memory (VmHWM) at that moment;
+//     presentation: the home screen with its flag and diagram drawn), read
+//     off the window's pixels, and the peak memory (VmHWM) at that moment;
 //   - for the presentation, time from releasing the mouse button on
-//     "Verteilung" to the frame that shows the distribution screen.
-// Prints the medians and the ratio. Run it through bench/run.
+//     "Verteilung" to the frame that shows the distribution screen, and from
+//     releasing it on map "1" to the frame that shows the map.
+// Prints the medians, the ratios and whether each target is met. Run it
+// through bench/run.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int runs = 10;
+constexpr int runs = 20;
 constexpr int timeoutMs = 10000;
 constexpr int menuBarHeight = 19;
 const QColor cream(255, 251, 240);
@@ -32,8 +34,15 @@ const QColor cream(255, 251, 240);
 struct Sample {
     double startMs = 0;
     long peakKb = 0;
-    double clickMs = 0;
+    double topicMs = 0;
+    double mapMs = 0;
 };
+
+// The targets: start-up at most 15 % slower than the minimal window, at most
+// 10 MiB more memory, and a click answered within one frame at 60 Hz.
+constexpr double startRatioTarget = 1.15;
+constexpr long extraMemoryTargetKb = 10 * 1024;
+constexpr double clickTargetMs = 16;
 
 double median(std::vector<double> values)
 {
@@ -73,9 +82,23 @@ bool near(QColor a, QColor b)
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
 
+// Presses the left button at `point` and releases it; the milliseconds from
+// the release (a button clicks when it is released) until `shown` holds, or -1.
+double clickUntil(XDisplay& x, QPoint point, const std::function<bool()>& shown)
+{
+    x.moveMouse(point);
+    x.pressButton(1, true);
+    QThread::msleep(50);
+    QElapsedTimer reaction;
+    reaction.start();
+    x.pressButton(1, false);
+    return timeUntil(reaction, shown);
+}
+
 // One start of `program`; `firstFrame` says whether the window at its
-// client origin shows its first complete frame.
-Sample measure(XDisplay& x, const QString& program, const std::function<bool(QPoint)>& firstFrame, bool click)
+// client origin shows its first complete frame. With `clicks`, the
+// presentation is then driven to the distribution screen and map "1".
+Sample measure(XDisplay& x, const QString& program, const std::function<bool(QPoint)>& firstFrame, bool clicks)
 {
     Sample sample;
     QProcess process;
@@ -93,17 +116,22 @@ Sample measure(XDisplay& x, const QString& program, const std::function<bool(QPo
         return window && firstFrame(x.clientOrigin(window));
     });
     sample.peakKb = peakMemoryKb(process.processId());
-    if (click && sample.startMs >= 0) {
+    if (clicks && sample.startMs >= 0) {
         QThread::msleep(300);  // let the window manager settle the frame
         const QPoint area = x.clientOrigin(window) + QPoint(0, menuBarHeight);
-        x.moveMouse(area + QPoint(768, 452));
-        x.pressButton(1, true);
-        QThread::msleep(50);
-        // A button clicks when it is released: the time runs from there.
-        QElapsedTimer reaction;
-        reaction.start();
-        x.pressButton(1, false);
-        sample.clickMs = timeUntil(reaction, [&] { return pixelAt(x, area + QPoint(120, 316)) == cream; });
+        // "Verteilung" on the home diagram; the distribution screen's cream
+        // where the ellipse was.
+        sample.topicMs = clickUntil(x, area + QPoint(768, 452),
+                                    [&] { return pixelAt(x, area + QPoint(120, 316)) == cream; });
+        // Map "1"; the map's panel puts a black frame around the picture,
+        // and the picture's middle changes.
+        const QPoint frame = area + QPoint(196, 20);
+        const QPoint middle = area + QPoint(584, 316);
+        const QColor before = pixelAt(x, middle);
+        if (sample.topicMs >= 0)
+            sample.mapMs = clickUntil(x, area + QPoint(52, 156), [&] {
+                return pixelAt(x, frame) == QColor(0, 0, 0) && pixelAt(x, middle) != before;
+            });
     }
     process.kill();
     process.waitForFinished(timeoutMs);
@@ -132,27 +160,34 @@ int main(int argc, char** argv)
     };
     const auto creamShown = [&](QPoint origin) { return pixelAt(x, origin + QPoint(10, 10)) == cream; };
 
-    std::vector<double> ours, floor, clicks;
+    std::vector<double> ours, floor, topics, maps;
     std::vector<double> oursKb, floorKb;
     for (int run = 0; run < runs; ++run) {
         const Sample a = measure(x, presentation, homeShown, true);
         const Sample b = measure(x, minimal, creamShown, false);
-        if (a.startMs < 0 || b.startMs < 0 || a.clickMs < 0) {
-            std::fprintf(stderr, "startup_bench: a window did not show in time (run %d)\n", run + 1);
+        if (a.startMs < 0 || b.startMs < 0 || a.topicMs < 0 || a.mapMs < 0) {
+            std::fprintf(stderr, "startup_bench: a window or screen did not show in time (run %d)\n", run + 1);
             return 1;
         }
         ours.push_back(a.startMs);
         floor.push_back(b.startMs);
-        clicks.push_back(a.clickMs);
+        topics.push_back(a.topicMs);
+        maps.push_back(a.mapMs);
         oursKb.push_back(double(a.peakKb));
         floorKb.push_back(double(b.peakKb));
     }
+    const double startRatio = median(ours) / median(floor);
+    const double extraKb = median(oursKb) - median(floorKb);
+    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf("%d runs each, alternating, medians\n", runs);
-    std::printf("first frame:    presentation %7.1f ms   minimal window %7.1f ms   ratio %.2f\n", median(ours),
-                median(floor), median(ours) / median(floor));
-    std::printf("peak memory:    presentation %7.0f kB   minimal window %7.0f kB   ratio %.2f\n", median(oursKb),
-                median(floorKb), median(oursKb) / median(floorKb));
-    std::printf("click to frame: presentation %7.1f ms (\"Verteilung\" until the topic screen shows)\n",
-                median(clicks));
+    std::printf("first frame:    presentation %7.1f ms   minimal window %7.1f ms   ratio %.2f   (target <= %.2f: %s)\n",
+                median(ours), median(floor), startRatio, startRatioTarget, verdict(startRatio <= startRatioTarget));
+    std::printf("peak memory:    presentation %7.0f kB   minimal window %7.0f kB   ratio %.2f, %+.0f kB   "
+                "(target <= %+ld kB: %s)\n",
+                median(oursKb), median(floorKb), median(oursKb) / median(floorKb), extraKb, extraMemoryTargetKb,
+                verdict(extraKb <= double(extraMemoryTargetKb)));
+    std::printf("click to frame: \"Verteilung\" %5.1f ms, map \"1\" %5.1f ms   (target <= %.0f ms: %s)\n",
+                median(topics), median(maps), clickTargetMs,
+                verdict(median(topics) <= clickTargetMs && median(maps) <= clickTargetMs));
     return 0;
 }
