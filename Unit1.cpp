@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "content/texts.h"
@@ -45,37 +46,97 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     buildMenu();
-    buildControls();
+    // The screens that show at start are built now; the others once the
+    // first frame is on screen, or at once when something needs them.
+    widgets_.resize(layout::controlCount);
+    buildControls(Build::ShownAtStart);
+    for (const std::size_t row : layout::focusOrder())
+        focusOrder_.push_back({row, layout::isTabStop(layout::windowControls[row].kind)});
+    clientArea_->installEventFilter(this);
     state_.setObserver(this);
     new controls::DesktopCentring(this);
 }
 
-void TForm1::buildControls()
+QWidget* TForm1::control(ElementId element)
 {
-    widgets_.reserve(layout::controlCount);
-    for (std::size_t row = 0; row < layout::controlCount; ++row) {
-        const ElementId element = ElementId::atRow(row);
-        const std::size_t parentRow = layout::parentOf(row);
-        QWidget* parent = parentRow == layout::noControl ? clientArea_ : widgets_[parentRow];
-        QWidget* widget = controls::createControl(element.layout(), layout::fontOf(row), parent);
-        widget->setVisible(state_.visible(element));
-        widget->setEnabled(state_.enabled(element));
-        // Windowed controls lie above the non-windowed ones of the same parent.
-        if (layout::isWindowed(element.layout().kind))
-            widget->raise();
-        widgets_.push_back(widget);
+    if (!widgets_[element.row()])
+        buildControls(Build::All);
+    return widgets_[element.row()];
+}
 
-        if (auto* button = qobject_cast<controls::TButton*>(widget)) {
-            connect(button, &QAbstractButton::clicked, this, [this, element] { state_.click(element); });
-            connect(button, &controls::TButton::arrowKeyPressed, this,
-                    [this, row](bool forward) { focusSibling(row, forward); });
-        }
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == clientArea_ && event->type() == QEvent::Paint) {
+        // The first frame is being painted: build the rest right after it.
+        clientArea_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { buildControls(Build::All); });
     }
-    for (const std::size_t row : layout::focusOrder())
-        focusOrder_.push_back({widgets_[row], layout::isTabStop(layout::windowControls[row].kind)});
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::buildControls(Build which)
+{
+    // Parents come before their children in the table, so one pass builds
+    // whole screens; a top-level control left out keeps its children waiting.
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        if (widgets_[row])
+            continue;
+        const std::size_t parentRow = layout::parentOf(row);
+        const bool ready = parentRow == layout::noControl
+            ? which == Build::All || state_.visible(ElementId::atRow(row))
+            : widgets_[parentRow] != nullptr;
+        if (ready)
+            buildControl(row);
+    }
+}
+
+void TForm1::buildControl(std::size_t row)
+{
+    const ElementId element = ElementId::atRow(row);
+    const std::size_t parentRow = layout::parentOf(row);
+    QWidget* parent = parentRow == layout::noControl ? clientArea_ : widgets_[parentRow];
+    QWidget* widget = controls::createControl(element.layout(), layout::fontOf(row), parent);
+    widget->setVisible(state_.visible(element));
+    widget->setEnabled(state_.enabled(element));
+    widgets_[row] = widget;
+    placeInStack(row);
+
+    if (auto* button = qobject_cast<controls::TButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, element] { state_.click(element); });
+        connect(button, &controls::TButton::arrowKeyPressed, this,
+                [this, row](bool forward) { focusSibling(row, forward); });
+    }
+}
+
+void TForm1::placeInStack(std::size_t row)
+{
+    // Among siblings, windowed controls lie above the non-windowed ones, each
+    // group in table order: the control goes right under the lowest built
+    // sibling that belongs above it.
+    const auto height = [](std::size_t r) {
+        return std::pair(layout::isWindowed(layout::windowControls[r].kind), r);
+    };
+    const std::size_t parentRow = layout::parentOf(row);
+    std::size_t under = layout::noControl;
+    for (std::size_t sibling = 0; sibling < layout::controlCount; ++sibling) {
+        if (sibling == row || !widgets_[sibling] || layout::parentOf(sibling) != parentRow)
+            continue;
+        if (height(sibling) > height(row) && (under == layout::noControl || height(sibling) < height(under)))
+            under = sibling;
+    }
+    if (under == layout::noControl)
+        widgets_[row]->raise();
+    else
+        widgets_[row]->stackUnder(widgets_[under]);
 }
 
 namespace {
+
+// A control on screen that can take the focus; one not built yet is not on screen.
+bool usable(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
 
 std::vector<std::string_view> captionsOf(std::span<const layout::MenuItem> items)
 {
@@ -191,14 +252,17 @@ bool TForm1::focusInTabOrder(QWidget* from, bool forward)
     const auto count = std::ssize(focusOrder_);
     if (count == 0)
         return false;
-    const auto found = std::ranges::find(focusOrder_, from, &FocusStop::widget);
+    const auto found = std::ranges::find_if(focusOrder_, [&](const FocusStop& stop) {
+        return from && widgets_[stop.row] == from;
+    });
     // With no control focused, Tab starts before the first and Shift+Tab after the last.
     std::ptrdiff_t position = found == focusOrder_.end() ? (forward ? -1 : count) : found - focusOrder_.begin();
     for (std::ptrdiff_t step = 0; step < count; ++step) {
         position = ((forward ? position + 1 : position - 1) + count) % count;
         const FocusStop& candidate = focusOrder_[std::size_t(position)];
-        if (candidate.tabStop && candidate.widget->isVisible() && candidate.widget->isEnabled()) {
-            candidate.widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        QWidget* widget = widgets_[candidate.row];
+        if (candidate.tabStop && usable(widget)) {
+            widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
@@ -218,7 +282,7 @@ void TForm1::focusSibling(std::size_t row, bool forward)
     for (std::ptrdiff_t step = 1; step < count; ++step) {
         position = ((forward ? position + 1 : position - 1) + count) % count;
         QWidget* candidate = widgets_[siblings[std::size_t(position)]];
-        if (candidate->isVisible() && candidate->isEnabled()) {
+        if (usable(candidate)) {
             candidate->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -14,14 +14,15 @@ public:
 
     const navigation::ScreenState& state() const { return state_; }
 
-    // The widget of a control of the layout.
-    QWidget* control(navigation::ElementId element) const { return widgets_[element.row()]; }
+    // The widget of a control of the layout; a screen not built yet is built first.
+    QWidget* control(navigation::ElementId element);
 
     // The client area under the menu bar, parent of the top-level controls.
     QWidget* clientArea() const { return clientArea_; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -32,7 +33,12 @@ private:
     // "Exit": asks, tells who made the program, then closes the window.
     void Exit1Click();
 
-    void buildControls();
+    enum class Build { ShownAtStart, All };
+    // Builds the controls not built yet: the top-level controls shown at
+    // start with everything in them, or all.
+    void buildControls(Build which);
+    void buildControl(std::size_t row);
+    void placeInStack(std::size_t row);
     void buildMenu();
     // Gives the focus to the control that Tab reaches first from `from`
     // (searching forwards or backwards, wrapping), or to none.
@@ -49,9 +55,9 @@ private:
 
     navigation::ScreenState state_;
     QWidget* clientArea_ = nullptr;
-    std::vector<QWidget*> widgets_;        // by layout row
+    std::vector<QWidget*> widgets_;        // by layout row; null until built
     struct FocusStop {
-        QWidget* widget;
+        std::size_t row;
         bool tabStop;  // panels and group boxes lead the way, Tab does not stop there
     };
     std::vector<FocusStop> focusOrder_;    // the controls with a TabOrder, nested

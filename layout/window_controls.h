@@ -51,10 +51,17 @@ consteval std::size_t indexOf(std::string_view name)
     return index;
 }
 
+// Every control's parent row (noControl: the window), worked out while compiling.
+inline constexpr auto parentRows = [] {
+    std::array<std::size_t, controlCount> rows{};
+    for (std::size_t i = 0; i < controlCount; ++i)
+        rows[i] = windowControls[i].parent.empty() ? noControl : findControl(windowControls[i].parent);
+    return rows;
+}();
+
 constexpr std::size_t parentOf(std::size_t index)
 {
-    const std::string_view parent = windowControls[index].parent;
-    return parent.empty() ? noControl : findControl(parent);
+    return parentRows[index];
 }
 
 // The font a control draws in: its own, else its parent's, and so on up to

@@ -1,6 +1,7 @@
 // The main window's widgets on the offscreen platform: its settings, and that
 // every control mirrors the screen state after real clicks.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,6 +24,9 @@ private slots:
     void cleanup();
 
     void windowSettings();
+    void otherScreensFollowTheFirstFrame();
+    void aScreenNeededEarlyIsBuiltAtOnce_data();
+    void aScreenNeededEarlyIsBuiltAtOnce();
     void clientAreaIsCream();
     void everyControlMirrorsTheState_data();
     void everyControlMirrorsTheState();
@@ -63,14 +67,70 @@ void FormTest::windowSettings()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
 
-    // The top-level controls lie on the client area in stacking order.
+namespace {
+
+// The top-level controls built so far, from bottom to top.
+QStringList stackingOf(const TForm1& form)
+{
     QStringList stacking;
-    for (const QObject* child : form_->clientArea()->children())
+    for (const QObject* child : form.clientArea()->children())
         if (child->isWidgetType())
             stacking << child->objectName();
-    QCOMPARE(stacking, (QStringList{"pHauptformular", "pImpressum", "pQuellen", "gbVerteilung", "gbTatigkeiten",
-                                    "gbBeispiel", "gbBesiedelung"}));
+    return stacking;
+}
+
+const QStringList wholeStacking{"pHauptformular", "pImpressum", "pQuellen", "gbVerteilung",
+                                "gbTatigkeiten",  "gbBeispiel", "gbBesiedelung"};
+
+}  // namespace
+
+void FormTest::otherScreensFollowTheFirstFrame()
+{
+    // Only the home screen is built before the window shows ...
+    TForm1 form;
+    QCOMPARE(stackingOf(form), QStringList{"pHauptformular"});
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    form.show();
+    // ... the other screens follow by themselves, in stacking order, hidden.
+    QTRY_COMPARE(stackingOf(form), wholeStacking);
+    for (const QString& name : wholeStacking.mid(1))
+        QVERIFY2(!form.control(elementNamed(name))->isVisible(), qPrintable(name));
+}
+
+void FormTest::aScreenNeededEarlyIsBuiltAtOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("home button") << "bVerteilung" << "" << "gbVerteilung";
+    QTest::newRow("menu jump") << "" << "Beispiel1" << "gbBeispiel";
+    QTest::newRow("menu overlay") << "" << "Quellenangaben1" << "pQuellen";
+}
+
+void FormTest::aScreenNeededEarlyIsBuiltAtOnce()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, menuItem);
+    QFETCH(QString, opened);
+    // A window that never painted: the screens wait for a first frame that
+    // does not come, until the user opens one.
+    TForm1 form;
+    if (!button.isEmpty())
+        qobject_cast<QAbstractButton*>(form.control(elementNamed(button)))->click();
+    else
+        form.menuBar()->findChild<QAction*>(menuItem)->trigger();
+    QCOMPARE(stackingOf(form), wholeStacking);
+    QVERIFY(form.control(elementNamed(opened))->isVisibleTo(form.clientArea()));
+    // Every control, built before or just now, took the state after the click.
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const ElementId element = ElementId::atRow(row);
+        const QWidget* widget = form.control(element);
+        QVERIFY2(widget->isHidden() != form.state().visible(element), qPrintable(widget->objectName()));
+        QVERIFY2(widget->isEnabledTo(widget->parentWidget()) == form.state().enabled(element),
+                 qPrintable(widget->objectName()));
+    }
 }
 
 void FormTest::clientAreaIsCream()

@@ -25,12 +25,12 @@ inline std::unique_ptr<TForm1> shownForm()
 }
 
 // The widget of a control named at run time, and a left click on it.
-inline QWidget* widgetNamed(const TForm1& form, const QString& name)
+inline QWidget* widgetNamed(TForm1& form, const QString& name)
 {
     return form.control(elementNamed(name));
 }
 
-inline void clickOn(const TForm1& form, const QString& name)
+inline void clickOn(TForm1& form, const QString& name)
 {
     QTest::mouseClick(widgetNamed(form, name), Qt::LeftButton);
 }
