@@ -13,6 +13,9 @@ int main(int, char**)
     static char programName[] = "Project1";
     static char* arguments[] = {programName, nullptr};
     int argumentCount = 1;
+    // The menu bar belongs to the window, also on desktops that gather the
+    // programs' menus in a bar of their own.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argumentCount, arguments);
 
     QApplication::setApplicationName(controls::textOf(layout::form.applicationTitle));

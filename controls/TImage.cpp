@@ -14,14 +14,15 @@ TImage::TImage(Source source, Rules rules, QWidget* parent)
 }
 
 TImage::TImage(const QImage& picture, Rules rules, QWidget* parent)
-    : TImage([picture] { return picture; }, rules, parent)
+    : TImage([picture](QSize size) { return size.isValid() ? pictures::stretchedNearest(picture, size) : picture; },
+             rules, parent)
 {
 }
 
 const QImage& TImage::picture() const
 {
     if (source_) {
-        const QImage decoded = source_();
+        const QImage decoded = source_(QSize());
         picture_ = rules_.transparent ? pictures::transparentByBottomLeft(decoded) : decoded;
         source_ = nullptr;
     }
@@ -32,8 +33,11 @@ QImage TImage::drawn() const
 {
     if (!rules_.stretch)
         return picture();
-    if (stretched_.size() != size())
-        stretched_ = pictures::stretchedNearest(picture(), size());
+    if (stretchedSize_ != size()) {
+        // The see-through colour is taken from the picture at its own size.
+        stretched_ = source_ && !rules_.transparent ? source_(size()) : pictures::stretchedNearest(picture(), size());
+        stretchedSize_ = size();
+    }
     return stretched_;
 }
 

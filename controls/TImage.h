@@ -14,6 +14,8 @@ namespace controls {
 //
 // The picture is decoded when first needed (for most images, when they are
 // first shown), so pictures behind closed panels cost nothing at start-up.
+// An opaque picture that is stretched is decoded straight to the control's
+// size and never held at its own.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -22,7 +24,8 @@ public:
         bool transparent = false;  // the bottom-left pixel's colour is see-through
         bool autoSize = false;
     };
-    using Source = std::function<QImage()>;
+    // The picture at its own size (for an invalid size) or stretched to the size given.
+    using Source = std::function<QImage(QSize)>;
 
     TImage(Source source, Rules rules, QWidget* parent);
     TImage(const QImage& picture, Rules rules, QWidget* parent);
@@ -39,6 +42,7 @@ private:
     mutable Source source_;
     mutable QImage picture_;
     mutable QImage stretched_;  // the last stretch, kept while the size stays
+    mutable QSize stretchedSize_;
     Rules rules_;
 };
 

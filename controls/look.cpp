@@ -25,6 +25,16 @@ public:
             return tooltipDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    // The menu bar asks for the arrow of its overflow button when it is
+    // made; reading Qt's picture of it would load every image plugin at
+    // start-up. Three menus never overflow the fixed window's bar.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 };
 
 }  // namespace

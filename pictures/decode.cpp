@@ -1,14 +1,33 @@
 #include "decode.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QtGlobal>
+
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <memory>
+#include <vector>
 
 #include <jpeglib.h>
+
+#include "draw_rules.h"
 
 namespace pictures {
 
 namespace {
+
+// A format Qt reads by itself. Qt would otherwise load every image plugin
+// to ask whether one of them wants the data.
+QImage readBuiltIn(std::span<const std::uint8_t> data, const char* format)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 // Far larger than any picture of the program; a header claiming more is damaged.
 constexpr JDIMENSION maxSide = 8192;
@@ -40,11 +59,19 @@ struct JpegJob {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     QImage image;
+    std::vector<QRgb> row;   // one decoded row, when stretching
+    std::vector<int> columns;  // the source column of each target column
 };
+
+void readRow(jpeg_decompress_struct& info, void* pixels)
+{
+    auto row = static_cast<JSAMPROW>(pixels);
+    jpeg_read_scanlines(&info, &row, 1);
+}
 
 }  // namespace
 
-QImage decodeJpeg(std::span<const std::uint8_t> data)
+QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
 {
     if (data.empty())
         return {};
@@ -66,16 +93,36 @@ QImage decodeJpeg(std::span<const std::uint8_t> data)
         jpeg_destroy_decompress(&info);
         return {};
     }
-    info.out_color_space = JCS_RGB;
+    // libjpeg-turbo writes the pixels straight in the layout Qt draws
+    // fastest (32 bits, opaque); the decoding itself stays the exact one.
+    info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
-    job->image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB888);
-    if (job->image.isNull() || info.output_components != 3) {
+    const QSize own(int(info.output_width), int(info.output_height));
+    const QSize size = stretchTo.isValid() ? stretchTo : own;
+    job->image = QImage(size, QImage::Format_RGB32);
+    if (job->image.isNull() || info.output_components != 4) {
         jpeg_destroy_decompress(&info);
         return {};
     }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = job->image.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+    if (size == own) {
+        while (info.output_scanline < info.output_height)
+            readRow(info, job->image.scanLine(int(info.output_scanline)));
+    } else {
+        job->row.resize(std::size_t(own.width()));
+        job->columns.resize(std::size_t(size.width()));
+        for (int x = 0; x < size.width(); ++x)
+            job->columns[std::size_t(x)] = nearestSource(x, own.width(), size.width());
+        for (int y = 0; y < size.height(); ++y) {
+            const auto sourceRow = JDIMENSION(nearestSource(y, own.height(), size.height()));
+            while (info.output_scanline <= sourceRow)
+                readRow(info, job->row.data());
+            auto* to = reinterpret_cast<QRgb*>(job->image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                to[x] = job->row[std::size_t(job->columns[std::size_t(x)])];
+        }
+        // The rest is read too, so that damage near the end still counts.
+        while (info.output_scanline < info.output_height)
+            readRow(info, job->row.data());
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -104,10 +151,13 @@ QImage decodeBitmap(std::span<const std::uint8_t> data)
     if (width == 0 || width > maxSide || rows == 0 || rows > maxSide || pixelOffset + rowBytes * rows > data.size())
         return {};
 
-    QImage image;
-    if (!image.loadFromData(data.data(), qsizetype(data.size()), "BMP"))
-        return {};
-    return image.convertToFormat(QImage::Format_RGB32);
+    const QImage image = readBuiltIn(data, "BMP");
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decodePng(std::span<const std::uint8_t> data)
+{
+    return readBuiltIn(data, "PNG");
 }
 
 }  // namespace pictures

@@ -9,12 +9,17 @@
 
 namespace pictures {
 
-// A JPEG picture, through libjpeg's decompression interface. Any error or
+// A JPEG picture, through libjpeg's decompression interface, at its own
+// size or, given a `stretchTo` size, stretched to it as stretchedNearest
+// does, row by row, without ever holding it at its own size. Any error or
 // warning of the decoder (a truncated or corrupt file) yields a null image.
-QImage decodeJpeg(std::span<const std::uint8_t> data);
+QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo = {});
 
 // An uncompressed Windows bitmap (24 bits per pixel, or 8 with a colour
 // table); anything else, or damaged data, yields a null image.
 QImage decodeBitmap(std::span<const std::uint8_t> data);
+
+// A PNG picture, read by Qt itself; damaged data yields a null image.
+QImage decodePng(std::span<const std::uint8_t> data);
 
 }  // namespace pictures

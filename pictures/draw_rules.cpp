@@ -1,21 +1,28 @@
 #include "draw_rules.h"
 
+#include <vector>
+
 namespace pictures {
 
 QImage stretchedNearest(const QImage& picture, QSize size)
 {
     if (picture.isNull() || size.isEmpty())
         return {};
-    // Pixel (x, y) of the target takes source pixel (x * w / W, y * h / H),
-    // counting from the top-left corner of both.
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
-    QImage target(size, QImage::Format_ARGB32);
+    // Opaque pictures stay opaque (RGB32), which draws without blending.
+    const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage source = picture.convertToFormat(format);
+    QImage target(size, format);
+    if (target.isNull())
+        return {};
+    std::vector<int> columns(std::size_t(size.width()));
+    for (int x = 0; x < size.width(); ++x)
+        columns[std::size_t(x)] = nearestSource(x, source.width(), size.width());
     for (int y = 0; y < size.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(
-            source.constScanLine(int(qint64(y) * source.height() / size.height())));
+            source.constScanLine(nearestSource(y, source.height(), size.height())));
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
         for (int x = 0; x < size.width(); ++x)
-            to[x] = from[qint64(x) * source.width() / size.width()];
+            to[x] = from[columns[std::size_t(x)]];
     }
     return target;
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "decode.h"
+#include "draw_rules.h"
 
 namespace pictures {
 
@@ -50,18 +51,22 @@ QByteArray embeddedData(layout::Picture picture)
     return entry ? QResource(QString::fromLatin1(entry->resource)).uncompressedData() : QByteArray();
 }
 
-QImage embeddedPicture(layout::Picture picture)
+QImage embeddedPicture(layout::Picture picture, QSize stretchTo)
 {
     const Embedded* entry = find(picture);
     if (!entry)
         return {};
     const QByteArray data = embeddedData(picture);
-    return entry->format == Format::Jpeg ? decodeJpeg(bytesOf(data)) : decodeBitmap(bytesOf(data));
+    if (entry->format == Format::Jpeg)
+        return decodeJpeg(bytesOf(data), stretchTo);
+    const QImage bitmap = decodeBitmap(bytesOf(data));
+    return stretchTo.isValid() ? stretchedNearest(bitmap, stretchTo) : bitmap;
 }
 
 QImage programIcon()
 {
-    return QImage::fromData(QResource(QStringLiteral(":/content/Project1.ico")).uncompressedData(), "ICO");
+    const QByteArray data = QResource(QStringLiteral(":/content/Project1.png")).uncompressedData();
+    return decodePng(bytesOf(data));
 }
 
 }  // namespace pictures

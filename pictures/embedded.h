@@ -11,8 +11,9 @@ namespace pictures {
 // The file's bytes as built into the program; empty for Picture::None.
 QByteArray embeddedData(layout::Picture picture);
 
-// The picture decoded; a null image for Picture::None or damaged data.
-QImage embeddedPicture(layout::Picture picture);
+// The picture decoded, at its own size or stretched to `stretchTo` without
+// smoothing; a null image for Picture::None or damaged data.
+QImage embeddedPicture(layout::Picture picture, QSize stretchTo = {});
 
 // The program's icon, 32 x 32 in 16 colours.
 QImage programIcon();

@@ -1,6 +1,7 @@
 // Decoding the built-in pictures, damaged data that must not end the program,
 // the rules an image control draws by, and the committed picture files.
 
+#include <QFile>
 #include <QResource>
 #include <QSet>
 #include <QTest>
@@ -146,6 +147,8 @@ private slots:
     void bottomLeftColourIsSeeThrough();
 
     void committedPicturesHaveTheirFormats_data();
+    void jpegDecodesStraightToAStretch_data();
+    void jpegDecodesStraightToAStretch();
     void committedPicturesHaveTheirFormats();
     void iconIsThirtyTwoSquareInSixteenColours();
 };
@@ -182,6 +185,30 @@ void PicturesTest::damagedJpegDecodesToNothing()
 {
     QFETCH(Bytes, data);
     QVERIFY(pictures::decodeJpeg(data).isNull());
+    QVERIFY(pictures::decodeJpeg(data, QSize(17, 9)).isNull());
+}
+
+void PicturesTest::jpegDecodesStraightToAStretch_data()
+{
+    QTest::addColumn<QSize>("size");
+    // The map panels' size, from 800 x 566: narrower and taller.
+    QTest::newRow("map panel") << QSize(769, 585);
+    QTest::newRow("smaller both ways") << QSize(300, 200);
+    QTest::newRow("larger both ways") << QSize(1000, 700);
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("own size") << QSize(800, 566);
+}
+
+void PicturesTest::jpegDecodesStraightToAStretch()
+{
+    QFETCH(QSize, size);
+    const QByteArray map = pictures::embeddedData(layout::Picture::Map1902);
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(map.constData()), std::size_t(map.size()));
+    const QImage whole = pictures::decodeJpeg(bytes);
+    QCOMPARE(whole.size(), QSize(800, 566));
+    const QImage stretched = pictures::decodeJpeg(bytes, size);
+    QCOMPARE(stretched.size(), size);
+    QCOMPARE(stretched, pictures::stretchedNearest(whole, size));
 }
 
 void PicturesTest::bitmapsDecodeExactly_data()
@@ -382,8 +409,10 @@ void PicturesTest::committedPicturesHaveTheirFormats()
 
 void PicturesTest::iconIsThirtyTwoSquareInSixteenColours()
 {
-    QResource resource(QStringLiteral(":/content/Project1.ico"));
-    const QByteArray data = resource.uncompressedData();
+    // The icon file the Windows build takes; the window shows its PNG copy.
+    QFile file(QStringLiteral(PROJECT1_ICON_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
     QVERIFY(data.size() > 22 + 40);
     const auto word = [&](qsizetype i) { return std::uint8_t(data[i]) | std::uint8_t(data[i + 1]) << 8; };
     QCOMPARE(word(0), 0);  // reserved
@@ -410,6 +439,8 @@ void PicturesTest::iconIsThirtyTwoSquareInSixteenColours()
         }
     QVERIFY(seeThrough);
     QVERIFY(colours.size() <= 16);
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+             QImage::fromData(data, "ICO").convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_GUILESS_MAIN(PicturesTest)
