@@ -1,6 +1,8 @@
 #include "x_display.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -219,20 +221,88 @@ void XDisplay::click(QPoint point, int button)
     pressButton(button, false);
 }
 
-void XDisplay::key(const QString& name, bool down)
+void XDisplay::key(const QString& name, bool down, int settleMs)
 {
     const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name.toLatin1().constData()));
     XTestFakeKeyEvent(display_, code, down, CurrentTime);
     sync();
-    QTest::qWait(20);
+    if (settleMs > 0)
+        QTest::qWait(settleMs);
 }
 
-void XDisplay::pressKeys(const QStringList& keys)
+void XDisplay::pressKeys(const QStringList& keys, int settleMs)
 {
     for (const QString& name : keys)
-        key(name, true);
+        key(name, true, settleMs);
     for (auto name = keys.crbegin(); name != keys.crend(); ++name)
-        key(*name, false);
+        key(*name, false, settleMs);
+}
+
+bool XDisplay::ping(Window window, int timeoutMs)
+{
+    const Atom protocols = atom("WM_PROTOCOLS");
+    const Atom ping = atom("_NET_WM_PING");
+    if (!hearsRoot_) {
+        // Programs send their answers to the root window, to the window
+        // manager and to whoever listens for changes of the root itself.
+        XSelectInput(display_, root_, StructureNotifyMask);
+        hearsRoot_ = true;
+    }
+    const long serial = ++pings_;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(ping);
+    event.xclient.data.l[1] = serial;
+    event.xclient.data.l[2] = long(window);
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        while (XPending(display_) > 0) {
+            XEvent answer{};
+            XNextEvent(display_, &answer);
+            if (answer.type == ClientMessage && answer.xclient.message_type == protocols
+                && Atom(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == serial)
+                return true;
+        }
+        QThread::usleep(100);
+    }
+    return false;
+}
+
+QStringList XDisplay::titlesOfProcess(qint64 pid)
+{
+    // Managed windows sit in the window manager's frames, new ones still
+    // right under the root window: look two levels down.
+    QStringList titles;
+    const auto children = [this](Window parent) {
+        Window rootReturn = 0;
+        Window parentReturn = 0;
+        Window* list = nullptr;
+        unsigned int count = 0;
+        QList<Window> result;
+        if (XQueryTree(display_, parent, &rootReturn, &parentReturn, &list, &count) && list) {
+            for (unsigned int i = 0; i < count; ++i)
+                result << list[i];
+            XFree(list);
+        }
+        return result;
+    };
+    for (const Window top : children(root_)) {
+        QList<Window> candidates{top};
+        candidates << children(top);
+        for (const Window window : candidates) {
+            const QList<long> owner = longProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL);
+            if (!owner.isEmpty() && owner.front() == pid)
+                titles << title(window);
+        }
+    }
+    return titles;
 }
 
 QImage XDisplay::grab(QRect rect)

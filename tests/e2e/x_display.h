@@ -55,10 +55,19 @@ public:
     void moveMouse(QPoint point);
     void pressButton(int button, bool down);
     void click(QPoint point, int button = 1);
-    // Presses or releases one key by its keysym name ("Alt_L").
-    void key(const QString& name, bool down);
+    // Presses or releases one key by its keysym name ("Alt_L"), then lets
+    // `settleMs` pass.
+    void key(const QString& name, bool down, int settleMs = 20);
     // Presses the keys in order and releases them in reverse ("Alt_L", "F4").
-    void pressKeys(const QStringList& keys);
+    void pressKeys(const QStringList& keys, int settleMs = 20);
+
+    // Sends _NET_WM_PING to a program's window and waits for the answer it
+    // sends to the root window. Xlib delivers events in order, so an answer
+    // means the program has taken every input event sent before. False when
+    // no answer came within the time.
+    bool ping(Window window, int timeoutMs);
+    // Windows of the process by their titles, managed or not yet mapped.
+    QStringList titlesOfProcess(qint64 pid);
 
     QImage grab(QRect rect);
     void sync();
@@ -68,4 +77,6 @@ private:
 
     _XDisplay* display_ = nullptr;
     Window root_ = 0;
+    long pings_ = 0;
+    bool hearsRoot_ = false;
 };

@@ -1,0 +1,183 @@
+// Rough use of the real program on an X display: ten thousand input events
+// from a fixed seed (clicks anywhere in the window, the menus' access keys,
+// Tab, arrows, Enter, Space, Escape), each followed by a ping the program
+// must answer. "Exit" is never confirmed: when its question comes up, it is
+// answered with Escape. Afterwards "Restart" must bring back the home
+// screen exactly as it was at start, and the program must never have
+// written a line on stderr.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "x_display.h"
+
+namespace {
+
+constexpr int actions = 10000;
+constexpr quint32 seed = 20261215;
+constexpr int startTimeoutMs = 10000;
+constexpr int answerTimeoutMs = 5000;
+constexpr int menuBarHeight = 19;
+const QSize windowContents(992, 645);  // menu bar and client area
+const QSize clientArea(992, 626);
+const QColor cream(255, 251, 240);
+
+// The menus and the access keys of their items.
+const QStringList menuKeys{"d", "n", "i"};
+const QStringList itemKeys{"r", "e", "a", "t", "b", "v", "q"};
+const QList<QStringList> plainKeys{{"Tab"},  {"Shift_L", "Tab"}, {"Left"},  {"Right"}, {"Up"},
+                                   {"Down"}, {"Return"},         {"space"}, {"Escape"}};
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void survivesRoughUse();
+
+private:
+    // Waits for the program to take what was sent; false if it did not
+    // answer. The program answers a ping as soon as it reads it, and hands
+    // the input read with it to its windows right after: the second answer
+    // comes once that is done, the third once what that posted is done too.
+    bool answered()
+    {
+        for (int round = 0; round < 3; ++round)
+            if (!x_.ping(window_, answerTimeoutMs))
+                return false;
+        return true;
+    }
+    // Answers the question of "Exit" with Escape while it is up; false if
+    // the question does not go or the program ended.
+    bool declineExit();
+    QImage homeScreen() { return x_.grab(QRect(x_.clientOrigin(window_) + QPoint(0, menuBarHeight), clientArea)); }
+    // Moves the pointer off the window, so that no tooltip is up.
+    void pointerAway() { x_.moveMouse(QPoint(0, 0)); }
+    void saveScreenshot(const QString& name, const QImage& image);
+
+    XDisplay x_;
+    QProcess program_;
+    Window window_ = 0;
+};
+
+void SoakTest::initTestCase()
+{
+    QVERIFY2(x_.isOpen(), "no X display: run the end-to-end tests through scripts/test, which starts Xvfb and openbox");
+    program_.setProgram(QStringLiteral(PROJECT1_PATH));
+    program_.start();
+    QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
+    window_ = x_.waitForWindowOf(program_.processId(), startTimeoutMs);
+    QVERIFY2(window_ != 0, "the program's window did not show");
+    QCOMPARE(x_.clientSize(window_), windowContents);
+}
+
+void SoakTest::cleanupTestCase()
+{
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(startTimeoutMs);
+    }
+}
+
+bool SoakTest::declineExit()
+{
+    return QTest::qWaitFor(
+        [this] {
+            if (program_.state() != QProcess::Running)
+                return false;
+            if (!x_.titlesOfProcess(program_.processId()).contains("Confirm"))
+                return true;
+            // The question takes the keyboard once the window manager shows it.
+            x_.pressKeys({"Escape"}, 0);
+            return answered() && !x_.titlesOfProcess(program_.processId()).contains("Confirm");
+        },
+        answerTimeoutMs);
+}
+
+void SoakTest::saveScreenshot(const QString& name, const QImage& image)
+{
+    const QString folder = QDir::current().filePath("e2e-screenshots");
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(name + ".png");
+    if (image.save(file))
+        qInfo("screenshot: %s", qPrintable(file));
+}
+
+void SoakTest::survivesRoughUse()
+{
+    pointerAway();
+    QImage atStart;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            atStart = homeScreen();
+            return atStart.pixelColor(0, 0) == cream;
+        },
+        startTimeoutMs));
+    QVERIFY(answered());
+
+    QRandomGenerator random(seed);
+    const QPoint origin = x_.clientOrigin(window_);
+    for (int action = 0; action < actions; ++action) {
+        const int kind = random.bounded(100);
+        if (kind < 40) {
+            // A click anywhere on the menu bar or the client area.
+            x_.moveMouse(origin + QPoint(random.bounded(windowContents.width()), random.bounded(windowContents.height())));
+            x_.pressButton(1, true);
+            x_.pressButton(1, false);
+        } else if (kind < 55) {
+            // A menu by its access key, then one of the items' keys.
+            x_.pressKeys({"Alt_L", menuKeys[random.bounded(menuKeys.size())]}, 0);
+            x_.pressKeys({itemKeys[random.bounded(itemKeys.size())]}, 0);
+        } else {
+            x_.pressKeys(plainKeys[random.bounded(plainKeys.size())], 0);
+        }
+        QVERIFY2(answered(), qPrintable(QString("no answer after action %1").arg(action + 1)));
+        QVERIFY2(declineExit(), qPrintable(QString("the question of Exit stayed after action %1").arg(action + 1)));
+        const QStringList titles = x_.titlesOfProcess(program_.processId());
+        QVERIFY2(!titles.contains("Information"),
+                 qPrintable(QString("the program was about to end after action %1: %2").arg(action + 1).arg(titles.join(" | "))));
+    }
+    QCOMPARE(program_.state(), QProcess::Running);
+
+    // Restart, with the pointer away from the window.
+    x_.pressKeys({"Escape"}, 0);
+    x_.pressKeys({"Escape"}, 0);
+    pointerAway();
+    x_.pressKeys({"Alt_L", "d"}, 20);
+    x_.pressKeys({"r"}, 20);
+    QVERIFY(answered());
+    // The home screen as at start, once the keyboard focus is back on the
+    // first home button, where it was at start: Tab moves it there from
+    // any other home button or from none.
+    bool same = false;
+    QImage now;
+    for (int tabs = 0; tabs <= 6 && !same; ++tabs) {
+        if (tabs > 0) {
+            x_.pressKeys({"Tab"}, 0);
+            QVERIFY(answered());
+        }
+        same = QTest::qWaitFor([&] { return (now = homeScreen()) == atStart; }, 1000);
+    }
+    if (!same) {
+        saveScreenshot("soak-start", atStart);
+        saveScreenshot("soak-after-restart", now);
+    }
+    QVERIFY2(same, "after Restart the home screen differs from the one at start");
+
+    const QByteArray errors = program_.readAllStandardError();
+    QVERIFY2(errors.isEmpty(), errors.constData());
+}
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    SoakTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "soak_test.moc"
