@@ -22,14 +22,15 @@
 #include <functional>
 #include <vector>
 
+#include "tests/e2e/program_window.h"
 #include "tests/e2e/x_display.h"
 
 namespace {
 
 constexpr int runs = 20;
 constexpr int timeoutMs = 10000;
-constexpr int menuBarHeight = 19;
-const QColor cream(255, 251, 240);
+using programWindow::cream;
+using programWindow::menuBarHeight;
 
 struct Sample {
     double startMs = 0;

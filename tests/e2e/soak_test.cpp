@@ -6,12 +6,12 @@
 // screen exactly as it was at start, and the program must never have
 // written a line on stderr.
 
-#include <QDir>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "program_window.h"
 #include "x_display.h"
 
 namespace {
@@ -20,10 +20,10 @@ constexpr int actions = 10000;
 constexpr quint32 seed = 20261215;
 constexpr int startTimeoutMs = 10000;
 constexpr int answerTimeoutMs = 5000;
-constexpr int menuBarHeight = 19;
-const QSize windowContents(992, 645);  // menu bar and client area
-const QSize clientArea(992, 626);
-const QColor cream(255, 251, 240);
+using programWindow::clientArea;
+using programWindow::cream;
+using programWindow::menuBarHeight;
+const QSize windowContents = programWindow::contents;
 
 // The menus and the access keys of their items.
 const QStringList menuKeys{"d", "n", "i"};
@@ -58,7 +58,6 @@ private:
     QImage homeScreen() { return x_.grab(QRect(x_.clientOrigin(window_) + QPoint(0, menuBarHeight), clientArea)); }
     // Moves the pointer off the window, so that no tooltip is up.
     void pointerAway() { x_.moveMouse(QPoint(0, 0)); }
-    void saveScreenshot(const QString& name, const QImage& image);
 
     XDisplay x_;
     QProcess program_;
@@ -97,15 +96,6 @@ bool SoakTest::declineExit()
             return answered() && !x_.titlesOfProcess(program_.processId()).contains("Confirm");
         },
         answerTimeoutMs);
-}
-
-void SoakTest::saveScreenshot(const QString& name, const QImage& image)
-{
-    const QString folder = QDir::current().filePath("e2e-screenshots");
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(name + ".png");
-    if (image.save(file))
-        qInfo("screenshot: %s", qPrintable(file));
 }
 
 void SoakTest::survivesRoughUse()
@@ -164,8 +154,8 @@ void SoakTest::survivesRoughUse()
         same = QTest::qWaitFor([&] { return (now = homeScreen()) == atStart; }, 1000);
     }
     if (!same) {
-        saveScreenshot("soak-start", atStart);
-        saveScreenshot("soak-after-restart", now);
+        programWindow::saveScreenshot(atStart, "soak-start");
+        programWindow::saveScreenshot(now, "soak-after-restart");
     }
     QVERIFY2(same, "after Restart the home screen differs from the one at start");
 
@@ -173,11 +163,5 @@ void SoakTest::survivesRoughUse()
     QVERIFY2(errors.isEmpty(), errors.constData());
 }
 
-int main(int argc, char** argv)
-{
-    QGuiApplication application(argc, argv);
-    SoakTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_GUILESS_MAIN(SoakTest)
 #include "soak_test.moc"

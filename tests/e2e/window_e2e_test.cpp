@@ -2,20 +2,19 @@
 // user starts it and handled with real input events.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QTest>
 
+#include "program_window.h"
 #include "x_display.h"
 
 namespace {
 
 constexpr int startTimeoutMs = 10000;
-const QColor cream(255, 251, 240);
-// The window holds the menu bar and, under it, the client area.
-constexpr int menuBarHeight = 19;
-const QSize clientArea(992, 626);
-const QSize windowContents = clientArea + QSize(0, menuBarHeight);
+using programWindow::clientArea;
+using programWindow::cream;
+using programWindow::menuBarHeight;
+const QSize windowContents = programWindow::contents;
 // Distance between the title bar buttons in openbox's default theme.
 constexpr int openboxButtonSpacing = 17;
 
@@ -433,12 +432,7 @@ void WindowE2ETest::exitAsksBeforeItEnds()
 
 void WindowE2ETest::saveScreenshot(const QString& name)
 {
-    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("e2e-screenshots"));
-    QDir().mkpath(folder);
-    const QSize screen = x_.screenSize();
-    const QString file = folder + '/' + name + ".png";
-    if (x_.grab(QRect(QPoint(0, 0), screen)).save(file))
-        qInfo("screenshot: %s", qPrintable(file));
+    programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), name);
 }
 
 QTEST_GUILESS_MAIN(WindowE2ETest)
