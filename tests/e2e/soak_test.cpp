@@ -1,8 +1,8 @@
 // Rough use of the real program on an X display: ten thousand input events
 // from a fixed seed (clicks anywhere in the window, the menus' access keys,
-// Tab, arrows, Enter, Space, Escape), each followed by a ping the program
-// must answer. "Exit" is never confirmed: when its question comes up, it is
-// answered with Escape. Afterwards "Restart" must bring back the home
+// Tab, arrows, Enter, Space, Escape), each sent only once the program has
+// done everything the one before caused. "Exit" is never confirmed: when
+// its question comes up, it is answered with Escape. Afterwards "Restart" must bring back the home
 // screen exactly as it was at start, and the program must never have
 // written a line on stderr.
 
@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "event_loop.h"
 #include "program_window.h"
 #include "x_display.h"
 
@@ -41,17 +42,27 @@ private slots:
     void survivesRoughUse();
 
 private:
-    // Waits for the program to take what was sent; false if it did not
-    // answer. The program answers a ping as soon as it reads it, and hands
-    // the input read with it to its windows right after: the second answer
-    // comes once that is done, the third once what that posted is done too.
-    bool answered()
+    // Waits until the program has taken and done everything sent so far,
+    // and the X server has every window it opened meanwhile; false if it
+    // did not get there. A ping answered proves only that the input was read
+    // (event_loop.h); the program is done once its event loop rests; the
+    // ping after that comes back behind every request made meanwhile.
+    bool settled()
     {
         for (int round = 0; round < 3; ++round)
             if (!x_.ping(window_, answerTimeoutMs))
                 return false;
+        const bool askedAfterPings = asksToExit();
+        if (!eventLoop::waitUntilResting(program_.processId(), answerTimeoutMs)
+            || !x_.ping(window_, answerTimeoutMs))
+            return false;
+        // Counted: the times the question came up only after three pings,
+        // when a look right after them would have missed it.
+        if (!askedAfterPings && asksToExit())
+            ++lateQuestions_;
         return true;
     }
+    bool asksToExit() { return x_.titlesOfProcess(program_.processId()).contains("Confirm"); }
     // Answers the question of "Exit" with Escape while it is up; false if
     // the question does not go or the program ended.
     bool declineExit();
@@ -62,6 +73,7 @@ private:
     XDisplay x_;
     QProcess program_;
     Window window_ = 0;
+    int lateQuestions_ = 0;
 };
 
 void SoakTest::initTestCase()
@@ -89,11 +101,11 @@ bool SoakTest::declineExit()
         [this] {
             if (program_.state() != QProcess::Running)
                 return false;
-            if (!x_.titlesOfProcess(program_.processId()).contains("Confirm"))
+            if (!asksToExit())
                 return true;
             // The question takes the keyboard once the window manager shows it.
             x_.pressKeys({"Escape"}, 0);
-            return answered() && !x_.titlesOfProcess(program_.processId()).contains("Confirm");
+            return settled() && !asksToExit();
         },
         answerTimeoutMs);
 }
@@ -108,7 +120,7 @@ void SoakTest::survivesRoughUse()
             return atStart.pixelColor(0, 0) == cream;
         },
         startTimeoutMs));
-    QVERIFY(answered());
+    QVERIFY(settled());
 
     QRandomGenerator random(seed);
     const QPoint origin = x_.clientOrigin(window_);
@@ -126,13 +138,14 @@ void SoakTest::survivesRoughUse()
         } else {
             x_.pressKeys(plainKeys[random.bounded(plainKeys.size())], 0);
         }
-        QVERIFY2(answered(), qPrintable(QString("no answer after action %1").arg(action + 1)));
+        QVERIFY2(settled(), qPrintable(QString("no answer after action %1").arg(action + 1)));
         QVERIFY2(declineExit(), qPrintable(QString("the question of Exit stayed after action %1").arg(action + 1)));
         const QStringList titles = x_.titlesOfProcess(program_.processId());
         QVERIFY2(!titles.contains("Information"),
                  qPrintable(QString("the program was about to end after action %1: %2").arg(action + 1).arg(titles.join(" | "))));
     }
     QCOMPARE(program_.state(), QProcess::Running);
+    qInfo("the question of Exit came up %d times only after three pings had been answered", lateQuestions_);
 
     // Restart, with the pointer away from the window.
     x_.pressKeys({"Escape"}, 0);
@@ -140,7 +153,7 @@ void SoakTest::survivesRoughUse()
     pointerAway();
     x_.pressKeys({"Alt_L", "d"}, 20);
     x_.pressKeys({"r"}, 20);
-    QVERIFY(answered());
+    QVERIFY(settled());
     // The home screen as at start, once the keyboard focus is back on the
     // first home button, where it was at start: Tab moves it there from
     // any other home button or from none.
@@ -149,7 +162,7 @@ void SoakTest::survivesRoughUse()
     for (int tabs = 0; tabs <= 6 && !same; ++tabs) {
         if (tabs > 0) {
             x_.pressKeys({"Tab"}, 0);
-            QVERIFY(answered());
+            QVERIFY(settled());
         }
         same = QTest::qWaitFor([&] { return (now = homeScreen()) == atStart; }, 1000);
     }
