@@ -22,6 +22,8 @@
 #include <QString>
 #include <QTest>
 
+#include "x_display.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -105,6 +107,15 @@ inline bool resting(qint64 pid)
 inline bool waitUntilResting(qint64 pid, int timeoutMs)
 {
     return QTest::qWaitFor([pid] { return resting(pid); }, timeoutMs);
+}
+
+// Waits until the program that owns `window` has done everything it was
+// sent: the input read (a ping answered), its event loop resting, and one
+// more ping answered, which comes back behind every request it made
+// meanwhile, so the X server has its new windows too.
+inline bool settled(XDisplay& x, Window window, qint64 pid, int timeoutMs)
+{
+    return x.ping(window, timeoutMs) && waitUntilResting(pid, timeoutMs) && x.ping(window, timeoutMs);
 }
 
 }  // namespace eventLoop

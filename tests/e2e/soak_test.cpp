@@ -53,8 +53,7 @@ private:
             if (!x_.ping(window_, answerTimeoutMs))
                 return false;
         const bool askedAfterPings = asksToExit();
-        if (!eventLoop::waitUntilResting(program_.processId(), answerTimeoutMs)
-            || !x_.ping(window_, answerTimeoutMs))
+        if (!eventLoop::settled(x_, window_, program_.processId(), answerTimeoutMs))
             return false;
         // Counted: the times the question came up only after three pings,
         // when a look right after them would have missed it.
@@ -104,7 +103,7 @@ bool SoakTest::declineExit()
             if (!asksToExit())
                 return true;
             // The question takes the keyboard once the window manager shows it.
-            x_.pressKeys({"Escape"}, 0);
+            x_.pressKeys({"Escape"});
             return settled() && !asksToExit();
         },
         answerTimeoutMs);
@@ -133,10 +132,10 @@ void SoakTest::survivesRoughUse()
             x_.pressButton(1, false);
         } else if (kind < 55) {
             // A menu by its access key, then one of the items' keys.
-            x_.pressKeys({"Alt_L", menuKeys[random.bounded(menuKeys.size())]}, 0);
-            x_.pressKeys({itemKeys[random.bounded(itemKeys.size())]}, 0);
+            x_.pressKeys({"Alt_L", menuKeys[random.bounded(menuKeys.size())]});
+            x_.pressKeys({itemKeys[random.bounded(itemKeys.size())]});
         } else {
-            x_.pressKeys(plainKeys[random.bounded(plainKeys.size())], 0);
+            x_.pressKeys(plainKeys[random.bounded(plainKeys.size())]);
         }
         QVERIFY2(settled(), qPrintable(QString("no answer after action %1").arg(action + 1)));
         QVERIFY2(declineExit(), qPrintable(QString("the question of Exit stayed after action %1").arg(action + 1)));
@@ -148,11 +147,12 @@ void SoakTest::survivesRoughUse()
     qInfo("the question of Exit came up %d times only after three pings had been answered", lateQuestions_);
 
     // Restart, with the pointer away from the window.
-    x_.pressKeys({"Escape"}, 0);
-    x_.pressKeys({"Escape"}, 0);
+    x_.pressKeys({"Escape"});
+    x_.pressKeys({"Escape"});
     pointerAway();
-    x_.pressKeys({"Alt_L", "d"}, 20);
-    x_.pressKeys({"r"}, 20);
+    x_.pressKeys({"Alt_L", "d"});
+    QVERIFY(QTest::qWaitFor([this] { return x_.menuShownBy(program_.processId()); }, answerTimeoutMs));
+    x_.pressKeys({"r"});
     QVERIFY(settled());
     // The home screen as at start, once the keyboard focus is back on the
     // first home button, where it was at start: Tab moves it there from
@@ -161,7 +161,7 @@ void SoakTest::survivesRoughUse()
     QImage now;
     for (int tabs = 0; tabs <= 6 && !same; ++tabs) {
         if (tabs > 0) {
-            x_.pressKeys({"Tab"}, 0);
+            x_.pressKeys({"Tab"});
             QVERIFY(settled());
         }
         same = QTest::qWaitFor([&] { return (now = homeScreen()) == atStart; }, 1000);

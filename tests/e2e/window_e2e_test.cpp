@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "event_loop.h"
 #include "program_window.h"
 #include "x_display.h"
 
@@ -49,6 +50,9 @@ private:
     // Another window of the program with this title (a message box), or 0.
     Window otherWindowTitled(const QString& title);
     void saveScreenshot(const QString& name);
+    // Opens a menu by its access key and, once it is on screen, chooses an
+    // item by its key.
+    void chooseFromMenu(const QString& menuKey, const QString& itemKey);
     // The top-left corner of the client area, under the menu bar, on the screen.
     QPoint areaOrigin() { return x_.clientOrigin(window_) + QPoint(0, menuBarHeight); }
     QPoint closeBoxOf(Window window);
@@ -172,14 +176,14 @@ void WindowE2ETest::resizeAttemptsLeaveTheSize()
         x_.moveMouse(frame.center());
         x_.key("Alt_L", true);
         x_.pressButton(3, true);
-        for (int step = 1; step <= 10; ++step) {
+        for (int step = 1; step <= 10; ++step)
             x_.moveMouse(frame.center() + QPoint(15 * step, 10 * step));
-            QTest::qWait(20);
-        }
         x_.pressButton(3, false);
         x_.key("Alt_L", false);
     }
-    QTest::qWait(300);
+    // Whatever the window manager made of it, and the program of that.
+    QVERIFY(x_.syncWithWindowManager(window_, 3000));
+    QVERIFY(eventLoop::settled(x_, window_, program_.processId(), 3000));
     QCOMPARE(x_.clientSize(window_), windowContents);
     // Openbox may move a window it cannot resize; the size stays.
     QCOMPARE(x_.frameRect(window_).size(), frame.size());
@@ -350,17 +354,13 @@ void WindowE2ETest::typicalVisit()
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(widePanel), face, 3000);
     QCOMPARE(colourAt(stripFrame), black);
 
-    x_.pressKeys({"Alt_L", "i"});
-    QTest::qWait(200);
-    x_.pressKeys({"b"});
+    chooseFromMenu("i", "b");
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), dark, 3000);
     QCOMPARE(colourAt(stripFrame), cream);
     x_.click(origin + QPoint(53, 52));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
 
-    x_.pressKeys({"Alt_L", "d"});
-    QTest::qWait(200);
-    x_.pressKeys({"e"});
+    chooseFromMenu("d", "e");
     QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
     x_.pressKeys({"Return"});
     QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Information") != 0, 3000);
@@ -387,28 +387,20 @@ void WindowE2ETest::menuByKeyboard()
     const QPoint diagram(120, 316);
 
     // Alt+I, B: "Inhalt", "-> Beispiel".
-    x_.pressKeys({"Alt_L", "i"});
-    QTest::qWait(200);
-    x_.pressKeys({"b"});
+    chooseFromMenu("i", "b");
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), QColor(128, 128, 128), 3000);
     // Alt+D, R: "Datei", "Restart".
-    x_.pressKeys({"Alt_L", "d"});
-    QTest::qWait(200);
-    x_.pressKeys({"r"});
+    chooseFromMenu("d", "r");
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), QColor(212, 208, 200), 3000);
     // Alt+N, Q: "Info", "Quellenangaben".
-    x_.pressKeys({"Alt_L", "n"});
-    QTest::qWait(200);
-    x_.pressKeys({"q"});
+    chooseFromMenu("n", "q");
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(sourcesPanel), QColor(10, 36, 106), 3000);
 }
 
 void WindowE2ETest::exitAsksBeforeItEnds()
 {
     const auto chooseExit = [&] {
-        x_.pressKeys({"Alt_L", "d"});
-        QTest::qWait(200);
-        x_.pressKeys({"e"});
+        chooseFromMenu("d", "e");
     };
     // "&No" (by its key) and Escape leave the program running.
     for (const char* answer : {"n", "Escape"}) {
@@ -428,6 +420,17 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
+}
+
+void WindowE2ETest::chooseFromMenu(const QString& menuKey, const QString& itemKey)
+{
+    // The window has the keyboard again once a box that had it has gone.
+    QVERIFY2(QTest::qWaitFor([this] { return x_.hasInputFocus(window_); }, 3000), "the window did not get the keyboard");
+    QVERIFY(eventLoop::settled(x_, window_, program_.processId(), 3000));
+    x_.pressKeys({"Alt_L", menuKey});
+    QVERIFY2(QTest::qWaitFor([this] { return x_.menuShownBy(program_.processId()); }, 3000),
+             qPrintable("the menu of Alt+" + menuKey + " did not open"));
+    x_.pressKeys({itemKey});
 }
 
 void WindowE2ETest::saveScreenshot(const QString& name)

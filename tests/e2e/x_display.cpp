@@ -215,27 +215,23 @@ void XDisplay::pressButton(int button, bool down)
 void XDisplay::click(QPoint point, int button)
 {
     moveMouse(point);
-    QTest::qWait(30);
     pressButton(button, true);
-    QTest::qWait(30);
     pressButton(button, false);
 }
 
-void XDisplay::key(const QString& name, bool down, int settleMs)
+void XDisplay::key(const QString& name, bool down)
 {
     const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(name.toLatin1().constData()));
     XTestFakeKeyEvent(display_, code, down, CurrentTime);
     sync();
-    if (settleMs > 0)
-        QTest::qWait(settleMs);
 }
 
-void XDisplay::pressKeys(const QStringList& keys, int settleMs)
+void XDisplay::pressKeys(const QStringList& keys)
 {
     for (const QString& name : keys)
-        key(name, true, settleMs);
+        key(name, true);
     for (auto name = keys.crbegin(); name != keys.crend(); ++name)
-        key(*name, false, settleMs);
+        key(*name, false);
 }
 
 bool XDisplay::ping(Window window, int timeoutMs)
@@ -275,11 +271,10 @@ bool XDisplay::ping(Window window, int timeoutMs)
     return false;
 }
 
-QStringList XDisplay::titlesOfProcess(qint64 pid)
+QList<Window> XDisplay::allWindowsOfProcess(qint64 pid)
 {
-    // Managed windows sit in the window manager's frames, new ones still
-    // right under the root window: look two levels down.
-    QStringList titles;
+    // Managed windows sit in the window manager's frames, new ones and
+    // popups right under the root window: look two levels down.
     const auto children = [this](Window parent) {
         Window rootReturn = 0;
         Window parentReturn = 0;
@@ -293,16 +288,64 @@ QStringList XDisplay::titlesOfProcess(qint64 pid)
         }
         return result;
     };
+    QList<Window> windows;
     for (const Window top : children(root_)) {
         QList<Window> candidates{top};
         candidates << children(top);
         for (const Window window : candidates) {
             const QList<long> owner = longProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL);
             if (!owner.isEmpty() && owner.front() == pid)
-                titles << title(window);
+                windows << window;
         }
     }
+    return windows;
+}
+
+QStringList XDisplay::titlesOfProcess(qint64 pid)
+{
+    QStringList titles;
+    for (const Window window : allWindowsOfProcess(pid))
+        titles << title(window);
     return titles;
+}
+
+bool XDisplay::hasInputFocus(Window window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    return focus == window;
+}
+
+bool XDisplay::menuShownBy(qint64 pid)
+{
+    // A menu is a window the window manager leaves alone (override-redirect),
+    // as tooltips are. Its type is no help: Qt marks a menu shown a second
+    // time as a normal window.
+    for (const Window window : allWindowsOfProcess(pid)) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display_, window, &attributes) && attributes.override_redirect
+            && attributes.map_state == IsViewable
+            && !atomNames(window, "_NET_WM_WINDOW_TYPE").contains("_NET_WM_WINDOW_TYPE_TOOLTIP"))
+            return true;
+    }
+    return false;
+}
+
+bool XDisplay::syncWithWindowManager(Window window, int timeoutMs)
+{
+    // "Skip the pager": there is no pager here.
+    const auto skipsPager = [&] { return atomNames(window, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_PAGER"); };
+    const long skipPager = long(atom("_NET_WM_STATE_SKIP_PAGER"));
+    constexpr long remove = 0;
+    constexpr long add = 1;
+    const bool before = skipsPager();
+    for (const long action : before ? QList<long>{remove, add} : QList<long>{add, remove}) {
+        sendToWindowManager(window, "_NET_WM_STATE", action, skipPager);
+        if (!QTest::qWaitFor([&] { return skipsPager() == (action == add); }, timeoutMs))
+            return false;
+    }
+    return true;
 }
 
 QImage XDisplay::grab(QRect rect)

@@ -55,11 +55,10 @@ public:
     void moveMouse(QPoint point);
     void pressButton(int button, bool down);
     void click(QPoint point, int button = 1);
-    // Presses or releases one key by its keysym name ("Alt_L"), then lets
-    // `settleMs` pass.
-    void key(const QString& name, bool down, int settleMs = 20);
+    // Presses or releases one key by its keysym name ("Alt_L").
+    void key(const QString& name, bool down);
     // Presses the keys in order and releases them in reverse ("Alt_L", "F4").
-    void pressKeys(const QStringList& keys, int settleMs = 20);
+    void pressKeys(const QStringList& keys);
 
     // Sends _NET_WM_PING to a program's window and waits for the answer it
     // sends to the root window. Xlib delivers events in order, so an answer
@@ -68,12 +67,24 @@ public:
     bool ping(Window window, int timeoutMs);
     // Windows of the process by their titles, managed or not yet mapped.
     QStringList titlesOfProcess(qint64 pid);
+    // Whether the keyboard's input goes to `window`.
+    bool hasInputFocus(Window window);
+    // Whether a menu of the process has popped up and is on screen.
+    bool menuShownBy(qint64 pid);
+
+    // Returns once the window manager has handled every request and input
+    // event sent before: it is asked to change a state of the window that
+    // shows nowhere, and back, and handles what it is sent in order. False
+    // if it did not answer within the time.
+    bool syncWithWindowManager(Window window, int timeoutMs);
 
     QImage grab(QRect rect);
     void sync();
 
 private:
     unsigned long atom(const char* name);
+    // Every window of the process, managed or not, mapped or not.
+    QList<Window> allWindowsOfProcess(qint64 pid);
 
     _XDisplay* display_ = nullptr;
     Window root_ = 0;
