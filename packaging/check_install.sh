@@ -6,6 +6,7 @@
 #
 #   check_install.sh --build-dir DIR --work-dir DIR --cmake CMAKE --cpack CPACK
 #                    --package NAME --version VERSION --app-id ID --program NAME
+#                    --wait-until-resting TOOL
 #
 # Everything it writes goes into the work folder, which it empties first
 # and removes again when all went well.
@@ -22,6 +23,7 @@ while [ $# -gt 0 ]; do
     --version) version=$2 ;;
     --app-id) app_id=$2 ;;
     --program) program=$2 ;;
+    --wait-until-resting) wait_until_resting=$2 ;;
     *) echo "check_install: unknown argument $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -165,13 +167,17 @@ mkdir -m 700 "$work/runtime"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
   "$candidate" </dev/null >"$work/run.out" 2>"$work/run.err" &
 started=$!
-sleep 1.5
-if ! kill -0 "$started" 2>/dev/null; then
-  status=0
-  wait "$started" || status=$?
-  started=""
+# Up and running: the program has built its window and rests in its event
+# loop, waiting for input.
+if ! "$wait_until_resting" "$started" 20000; then
+  status=running
+  if ! kill -0 "$started" 2>/dev/null; then
+    status=0
+    wait "$started" || status=$?
+    started=""
+  fi
   cat "$work/run.err" >&2
-  fail "the unpacked program ended within 1.5 s (exit status $status)"
+  fail "the unpacked program did not come up and wait for input (exit status: $status)"
 fi
 stop_started
 started=""

@@ -15,6 +15,7 @@
 #include "element_by_name.h"
 #include "pictures/draw_rules.h"
 #include "pictures/embedded.h"
+#include "form_fixture.h"
 #include "shown_form.h"
 
 Q_DECLARE_METATYPE(layout::Picture)
@@ -30,12 +31,9 @@ const QStringList rightPane{"pDiagramm1", "pDiagramm2", "iKarte1", "iKarte2", "p
 
 }  // namespace
 
-class DistributionTest : public QObject {
+class DistributionTest : public FormFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void rightPaneAfterClicks_data();
     void rightPaneAfterClicks();
     void picturesAreFramedInBlack_data();
@@ -46,22 +44,13 @@ private slots:
     void stripMapTooltipOnlyWhileWide();
 
 private:
-    void click(const QString& name) { clickOn(*form_, name); }
-    QWidget* widget(const QString& name) const { return widgetNamed(*form_, name); }
-
-    std::unique_ptr<TForm1> form_;
+    // Every test here starts on the distribution screen.
+    void atStart() override;
 };
 
-void DistributionTest::init()
+void DistributionTest::atStart()
 {
-    form_ = shownForm();
-    QVERIFY(form_);
     click("bVerteilung");
-}
-
-void DistributionTest::cleanup()
-{
-    form_.reset();
 }
 
 void DistributionTest::rightPaneAfterClicks_data()
@@ -208,8 +197,9 @@ void DistributionTest::stripMapTooltipOnlyWhileWide()
 
     click("bAdditional");
     QTRY_VERIFY(!QToolTip::isVisible());
+    // The pointer rests there again: nothing has a tip to show.
     QTest::mouseMove(form_->clientArea(), overStrip + QPoint(1, 1));
-    QTest::qWait(800);
+    restPointerAt(overStrip + QPoint(1, 1));
     QVERIFY(!QToolTip::isVisible());
 }
 

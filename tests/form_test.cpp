@@ -11,18 +11,16 @@
 
 #include "Unit1.h"
 #include "element_by_name.h"
+#include "form_fixture.h"
 #include "shown_form.h"
 #include "controls/look.h"
 #include "layout/window.h"
 
 using navigation::ElementId;
 
-class FormTest : public QObject {
+class FormTest : public FormFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void windowSettings();
     void otherScreensFollowTheFirstFrame();
     void aScreenNeededEarlyIsBuiltAtOnce_data();
@@ -37,20 +35,7 @@ private slots:
 private:
     // Fails the test (and returns false) when a widget differs from the state.
     bool mirrorsState();
-
-    std::unique_ptr<TForm1> form_;
 };
-
-void FormTest::init()
-{
-    form_ = shownForm();
-    QVERIFY(form_);
-}
-
-void FormTest::cleanup()
-{
-    form_.reset();
-}
 
 void FormTest::windowSettings()
 {

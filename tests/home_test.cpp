@@ -11,6 +11,7 @@
 #include "Unit1.h"
 #include "controls/look.h"
 #include "element_by_name.h"
+#include "form_fixture.h"
 #include "shown_form.h"
 
 namespace {
@@ -30,12 +31,9 @@ bool near(QColor actual, QColor expected, int tolerance)
 
 }  // namespace
 
-class HomeTest : public QObject {
+class HomeTest : public FormFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void diagramPixels_data();
     void diagramPixels();
     void titleIsPrintedOnTheWhiteBox();
@@ -47,23 +45,7 @@ private slots:
     void arrowKeysMoveAmongTheButtons_data();
     void arrowKeysMoveAmongTheButtons();
     void anOpenOverlayLeavesTheButtonsDead();
-
-private:
-    QImage clientPixels() const { return form_->clientArea()->grab().toImage(); }
-
-    std::unique_ptr<TForm1> form_;
 };
-
-void HomeTest::init()
-{
-    form_ = shownForm();
-    QVERIFY(form_);
-}
-
-void HomeTest::cleanup()
-{
-    form_.reset();
-}
 
 void HomeTest::diagramPixels_data()
 {
@@ -191,7 +173,8 @@ void HomeTest::onlyTheFlagHasATooltip()
     QWidget* button = form_->control("bAnsiedlung");
     QTest::mouseMove(button, button->rect().center());
     QTRY_VERIFY(!QToolTip::isVisible());
-    QTest::qWait(800);
+    // The pointer rests on the button: it has no tip to show.
+    restPointerAt(button->mapTo(form_->clientArea(), button->rect().center()));
     QVERIFY(!QToolTip::isVisible());
 }
 

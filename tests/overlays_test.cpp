@@ -19,6 +19,7 @@
 #include "controls/TPanel.h"
 #include "controls/look.h"
 #include "element_by_name.h"
+#include "form_fixture.h"
 #include "shown_form.h"
 
 namespace {
@@ -29,12 +30,9 @@ const QColor dark(128, 128, 128);
 
 }  // namespace
 
-class OverlaysTest : public QObject {
+class OverlaysTest : public FormFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void overlaysLook_data();
     void overlaysLook();
     void keyboardStaysInTheOverlay_data();
@@ -45,25 +43,7 @@ private slots:
     void menuActionsRunTheirCommands();
     void exitAsksFirst_data();
     void exitAsksFirst();
-
-private:
-    void click(const QString& name) { clickOn(*form_, name); }
-    QWidget* widget(const QString& name) const { return widgetNamed(*form_, name); }
-    QAction* menuAction(const QString& name) const { return form_->menuBar()->findChild<QAction*>(name); }
-
-    std::unique_ptr<TForm1> form_;
 };
-
-void OverlaysTest::init()
-{
-    form_ = shownForm();
-    QVERIFY(form_);
-}
-
-void OverlaysTest::cleanup()
-{
-    form_.reset();
-}
 
 void OverlaysTest::overlaysLook_data()
 {
@@ -243,10 +223,14 @@ void OverlaysTest::exitAsksFirst()
                     .arg(box->windowTitle(), box->text(), buttons.join(','))
                     .arg(box->icon())
                     .arg(box->defaultButton() ? box->defaultButton()->text() : QString());
+        if (box->windowTitle() == "Confirm")
+            seen.last() += "|escape " + (box->escapeButton() ? box->escapeButton()->text() : QString());
+        // The box is answered whatever it showed, and what it showed is
+        // compared once the program goes on: a check failing here would
+        // leave the box waiting for ever.
         if (box->windowTitle() == "Information") {
             QTest::keyClick(box, Qt::Key_Return);
         } else if (answer == "escape") {
-            QCOMPARE(box->escapeButton()->text(), "&No");
             QTest::keyClick(box, Qt::Key_Escape);
         } else {
             QTest::keyClick(box, answer == "yes" ? Qt::Key_Return : Qt::Key_N);
@@ -261,12 +245,13 @@ void OverlaysTest::exitAsksFirst()
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     menuAction("Exit1")->trigger();
 
-    QCOMPARE(seen.value(0), QString("Confirm|Soll das Programm wirklich beendet werden?|&Yes,&No|%1|default &Yes")
-                                .arg(int(QMessageBox::Question)));
+    QCOMPARE(seen.value(0),
+             QString("Confirm|Soll das Programm wirklich beendet werden?|&Yes,&No|%1|default &Yes|escape &No")
+                 .arg(int(QMessageBox::Question)));
     if (ends) {
         QCOMPARE(seen.size(), 2);
         QVERIFY(seen[1].startsWith("Information|© 2026 Lena Hartwig, "));
-        QVERIFY(seen[1].endsWith(QString("|OK|%1|default OK").arg(int(QMessageBox::Information))));
+        QVERIFY2(seen[1].endsWith(QString("|OK|%1|default OK").arg(int(QMessageBox::Information))), qPrintable(seen[1]));
         QVERIFY(!form_->isVisible());
     } else {
         QCOMPARE(seen.size(), 1);

@@ -13,6 +13,7 @@
 #include "Unit1.h"
 #include "controls/look.h"
 #include "element_by_name.h"
+#include "form_fixture.h"
 #include "shown_form.h"
 
 namespace {
@@ -22,12 +23,9 @@ const QColor black(0, 0, 0);
 
 }  // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public FormFixture {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void panelsShowAfterClicks_data();
     void panelsShowAfterClicks();
     void biographyAndPhotoDoNotOverlap();
@@ -39,25 +37,7 @@ private slots:
     void arrowsStandOnTheCream();
     void portraitFillsItsFrame();
     void settlersNameFitsTheSideColumn();
-
-private:
-    void click(const QString& name) { clickOn(*form_, name); }
-    QWidget* widget(const QString& name) const { return widgetNamed(*form_, name); }
-    QImage clientPixels() const { return form_->clientArea()->grab().toImage(); }
-
-    std::unique_ptr<TForm1> form_;
 };
-
-void ScreensTest::init()
-{
-    form_ = shownForm();
-    QVERIFY(form_);
-}
-
-void ScreensTest::cleanup()
-{
-    form_.reset();
-}
 
 void ScreensTest::panelsShowAfterClicks_data()
 {

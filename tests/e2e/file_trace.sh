@@ -6,10 +6,11 @@
 # would ask Qt for another platform and name a file, and must still open
 # its window on the display and never touch that file.
 #
-#   file_trace.sh PROGRAM
+#   file_trace.sh PROGRAM WAIT_UNTIL_RESTING
 set -euo pipefail
 
 program=$1
+wait_until_resting=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 bait="$scratch/not-to-be-opened.txt"
@@ -25,9 +26,24 @@ strace -ff -y -qq -o "$scratch/trace" \
   -e trace=open,openat,creat,write,writev,pwrite64,pwritev,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,truncate,ftruncate,connect \
   "$program" -platform offscreen "$bait" 2>"$scratch/stderr" &
 tracer=$!
-sleep 3
-# The program's own process is the tracer's child.
-kill -TERM "$(pgrep -P "$tracer" | head -n 1)"
+# The program's own process is the tracer's child, there once strace has
+# started it. The trace covers its whole start: its window up and every
+# screen built after the first frame, until it rests in its event loop.
+deadline=$((SECONDS + 10))
+until program_pid=$(pgrep -P "$tracer" | head -n 1) && [ -n "$program_pid" ]; do
+  if ! kill -0 "$tracer" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+    echo "file_trace: the program did not start under strace" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+if ! "$wait_until_resting" --window "$program_pid" 20000; then
+  kill -TERM "$program_pid" 2>/dev/null || true
+  wait "$tracer" || true
+  echo "file_trace: the program did not come up on the display" >&2
+  exit 1
+fi
+kill -TERM "$program_pid"
 wait "$tracer" || true
 
 cat "$scratch"/trace.* >"$scratch/all"
