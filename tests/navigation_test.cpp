@@ -160,6 +160,8 @@ private slots:
     void wideningRoundTripSurvivesEverything();
     void wideningStepsInOrder_data();
     void wideningStepsInOrder();
+    void onlyRealChangesAreReported_data();
+    void onlyRealChangesAreReported();
     void programmaticClickIgnoresEnabledAndVisible();
     void hidingAContainerKeepsTheChildFlags();
     void everyReachableStateKeepsTheRules();
@@ -359,6 +361,44 @@ void NavigationTest::wideningStepsInOrder()
     QCOMPARE(recorder.events, events);
     QCOMPARE(state.width("pInformation"), wasWide ? 473 : 730);
     QCOMPARE(state.left("pInformation"), wasWide ? 320 : 256);
+}
+
+void NavigationTest::onlyRealChangesAreReported_data()
+{
+    // The window builds a hidden screen the first time it hears of a change
+    // there, so a value set to what it already was must not be reported.
+    QTest::addColumn<QStringList>("before");   // clicks made before listening
+    QTest::addColumn<QStringList>("clicks");   // the clicks listened to
+    QTest::addColumn<QStringList>("reported");  // "name flag" for each change of a flag, in order
+
+    QTest::newRow("second click on map 1")
+        << QStringList{"bVerteilung", "bKarte1"} << QStringList{"bKarte1"} << QStringList{"iKarte1 visible"};
+    QTest::newRow("map 2 after map 1")
+        << QStringList{"bVerteilung", "bKarte1"} << QStringList{"bKarte2"}
+        << QStringList{"iKarte1 visible", "iKarte2 visible"};
+    QTest::newRow("Restart on the home screen") << QStringList{} << QStringList{"Restart1"} << QStringList{};
+    // The home screen takes input for a moment while the other screens are
+    // closed; the open one and its map are left as they are.
+    QTest::newRow("jump to the open screen")
+        << QStringList{"bVerteilung", "bKarte1"} << QStringList{"Verteilung1"}
+        << QStringList{"pHauptformular enabled", "pHauptformular enabled"};
+    QTest::newRow("jump from one screen to another")
+        << QStringList{"bBeispiel"} << QStringList{"Ansiedlung1"}
+        << QStringList{"gbBeispiel visible", "pHauptformular enabled", "gbBesiedelung visible", "pHauptformular enabled"};
+}
+
+void NavigationTest::onlyRealChangesAreReported()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, reported);
+
+    ScreenState state;
+    QVERIFY(clickAsUser(state, before));
+    Recorder recorder;
+    state.setObserver(&recorder);
+    QVERIFY(clickAsUser(state, clicks));
+    QCOMPARE(recorder.events.join(" / "), reported.join(" / "));
 }
 
 void NavigationTest::programmaticClickIgnoresEnabledAndVisible()
