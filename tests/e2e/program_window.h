@@ -5,8 +5,13 @@
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <string_view>
+
+#include "navigation/ScreenState.h"
 
 namespace programWindow {
 
@@ -15,6 +20,30 @@ inline const QColor cream(255, 251, 240);
 constexpr int menuBarHeight = 19;
 inline const QSize clientArea(992, 626);
 inline const QSize contents = clientArea + QSize(0, menuBarHeight);
+
+// Where a control of the window's layout lies in the client area: its own
+// place plus its containers' offsets. Left edges come from the screen state,
+// as the information panel moves when it widens; the state at start by
+// default.
+inline QRect placeOf(std::string_view name, const navigation::ScreenState& state = {})
+{
+    const std::size_t row = layout::findControl(name);
+    if (row == layout::noControl)
+        qFatal("the window has no control named %.*s", int(name.size()), name.data());
+    const layout::Control& control = layout::windowControls[row];
+    const auto element = navigation::ElementId::atRow(row);
+    QRect place(state.left(element), control.top, state.width(element), control.height);
+    for (std::size_t parent = layout::parentOf(row); parent != layout::noControl; parent = layout::parentOf(parent))
+        place.translate(state.left(navigation::ElementId::atRow(parent)), layout::windowControls[parent].top);
+    return place;
+}
+
+// The middle of a control, where a user clicks it.
+inline QPoint centreOf(std::string_view name, const navigation::ScreenState& state = {})
+{
+    const QRect place = placeOf(name, state);
+    return place.topLeft() + QPoint(place.width() / 2, place.height() / 2);
+}
 
 // Saves `image` as e2e-screenshots/NAME.png under the working folder and
 // says where.

@@ -146,12 +146,20 @@ void SoakTest::survivesRoughUse()
     QCOMPARE(program_.state(), QProcess::Running);
     qInfo("the question of Exit came up %d times only after three pings had been answered", lateQuestions_);
 
-    // Restart, with the pointer away from the window.
-    x_.pressKeys({"Escape"});
-    x_.pressKeys({"Escape"});
+    // Restart, with the pointer away from the window: Escape closes any
+    // menu still open and leaves the menu bar.
     pointerAway();
+    for (int escape = 0; escape < 2; ++escape) {
+        x_.pressKeys({"Escape"});
+        QVERIFY(settled());
+    }
     x_.pressKeys({"Alt_L", "d"});
-    QVERIFY(QTest::qWaitFor([this] { return x_.menuShownBy(program_.processId()); }, answerTimeoutMs));
+    QVERIFY(settled());
+    if (!x_.menuShownBy(program_.processId())) {
+        programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), "soak-no-menu");
+        QFAIL(qPrintable(QString("Alt+D opened no menu; the window %1 the keyboard")
+                             .arg(x_.hasInputFocus(window_) ? "has" : "does not have")));
+    }
     x_.pressKeys({"r"});
     QVERIFY(settled());
     // The home screen as at start, once the keyboard focus is back on the

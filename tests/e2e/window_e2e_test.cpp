@@ -12,9 +12,11 @@
 namespace {
 
 constexpr int startTimeoutMs = 10000;
+using programWindow::centreOf;
 using programWindow::clientArea;
 using programWindow::cream;
 using programWindow::menuBarHeight;
+using programWindow::placeOf;
 const QSize windowContents = programWindow::contents;
 // Distance between the title bar buttons in openbox's default theme.
 constexpr int openboxButtonSpacing = 17;
@@ -56,6 +58,14 @@ private:
     // The top-left corner of the client area, under the menu bar, on the screen.
     QPoint areaOrigin() { return x_.clientOrigin(window_) + QPoint(0, menuBarHeight); }
     QPoint closeBoxOf(Window window);
+    // A click on the window manager's frame, once the manager has seen the
+    // pointer arrive: it takes a press on a frame button only then.
+    void clickOnFrame(QPoint point);
+    // Inside the home diagram's ellipse, near its left end: the face grey.
+    static QPoint homeDiagram() { return {placeOf("Shape6").left() + 72, placeOf("Shape6").center().y()}; }
+    // The left line of the example screen's side box, where no other screen
+    // has anything: dark grey only while that screen shows.
+    static QPoint exampleScreenOnly() { return {placeOf("Bevel9").left(), 450}; }
     bool isCentred(QRect frame) const;
     void stopProgram();
 
@@ -134,7 +144,7 @@ void WindowE2ETest::titleSizeColourAndPlace()
     const QImage pixels = x_.grab(QRect(areaOrigin(), clientArea));
     for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(100, 100)})
         QCOMPARE(pixels.pixelColor(point), cream);
-    QCOMPARE(pixels.pixelColor(200, 316), QColor(212, 208, 200));
+    QCOMPARE(pixels.pixelColor(homeDiagram()), QColor(212, 208, 200));
 }
 
 void WindowE2ETest::windowManagerOffersNoResizing()
@@ -167,11 +177,11 @@ void WindowE2ETest::resizeAttemptsLeaveTheSize()
     } else if (attempt == "maximise request") {
         x_.requestMaximise(window_);
     } else if (attempt == "maximise button") {
-        x_.click(closeBox - QPoint(openboxButtonSpacing, 0));
+        clickOnFrame(closeBox - QPoint(openboxButtonSpacing, 0));
     } else if (attempt == "double click on the title bar") {
         const QPoint titleBar(frame.center().x(), closeBox.y());
-        x_.click(titleBar);
-        x_.click(titleBar);
+        clickOnFrame(titleBar);
+        clickOnFrame(titleBar);
     } else {
         x_.moveMouse(frame.center());
         x_.key("Alt_L", true);
@@ -192,7 +202,7 @@ void WindowE2ETest::resizeAttemptsLeaveTheSize()
 void WindowE2ETest::canBeMinimised()
 {
     // The minimise button is left of the maximise button.
-    x_.click(closeBoxOf(window_) - QPoint(2 * openboxButtonSpacing, 0));
+    clickOnFrame(closeBoxOf(window_) - QPoint(2 * openboxButtonSpacing, 0));
     QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Iconic; }, 3000));
     QCOMPARE(program_.state(), QProcess::Running);
 }
@@ -209,7 +219,7 @@ void WindowE2ETest::closingEndsTheProgramWithoutAQuestion()
 {
     QFETCH(QString, how);
     if (how == "close box") {
-        x_.click(closeBoxOf(window_));
+        clickOnFrame(closeBoxOf(window_));
     } else if (how == "Alt+F4") {
         x_.pressKeys({"Alt_L", "F4"});
     } else {
@@ -228,6 +238,14 @@ QPoint WindowE2ETest::closeBoxOf(Window window)
     const QList<long> extents = x_.frameExtents(window);
     const int titleHeight = int(extents.value(2));
     return {frame.right() - int(extents.value(1)) - titleHeight / 2, frame.top() + titleHeight / 2};
+}
+
+void WindowE2ETest::clickOnFrame(QPoint point)
+{
+    x_.moveMouse(point);
+    QVERIFY(x_.syncWithWindowManager(window_, 3000));
+    x_.pressButton(1, true);
+    x_.pressButton(1, false);
 }
 
 bool WindowE2ETest::endsWithoutAnotherWindow(int timeoutMs)
@@ -265,7 +283,7 @@ void WindowE2ETest::flagShowsItsTooltipForAWhile()
 {
     // The pointer rests on the flag: a tooltip on the tooltip colour comes up
     // near it, and goes again by itself while the pointer stays.
-    const QPoint flag = areaOrigin() + QPoint(500, 116);
+    const QPoint flag = areaOrigin() + centreOf("iFlaggeDeko");
     x_.moveMouse(flag);
     const QColor infoBk(255, 255, 225);
     const QRect near(flag - QPoint(50, 0), QSize(400, 80));
@@ -292,12 +310,16 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack_data()
     QTest::addColumn<QColor>("panelColour");
     QTest::addColumn<QPoint>("back");
     const QColor memoWhite(255, 255, 255);
-    QTest::newRow("Ansiedlung, Besiedlung")
-        << QPoint(232, 212) << QPoint(88, 204) << QPoint(600, 500) << memoWhite << QPoint(53, 52);
-    QTest::newRow("Tätigkeiten, Händler")
-        << QPoint(768, 212) << QPoint(100, 252) << QPoint(600, 500) << memoWhite << QPoint(53, 52);
-    QTest::newRow("Beispiel, Foto") << QPoint(232, 452) << QPoint(92, 260) << QPoint(20, 500) << QColor(0, 0, 0)
-                                    << QPoint(53, 52);
+    // Inside a memo's sunken edge, below and right of its text.
+    const auto memoCorner = [](std::string_view memo) { return placeOf(memo).bottomRight() - QPoint(4, 4); };
+    QTest::newRow("Ansiedlung, Besiedlung") << centreOf("bAnsiedlung") << centreOf("bBesiedlung")
+                                            << memoCorner("Memo7") << memoWhite << centreOf("bBesZuruck");
+    QTest::newRow("Tätigkeiten, Händler") << centreOf("bTatigkeiten") << centreOf("bHandler")
+                                          << memoCorner("Memo8") << memoWhite << centreOf("bTatZuruck");
+    // The photo's black frame, left of the picture.
+    QTest::newRow("Beispiel, Foto") << centreOf("bBeispiel") << centreOf("Button2")
+                                    << placeOf("pFoto").topLeft() + QPoint(4, 196) << QColor(0, 0, 0)
+                                    << centreOf("bBspZuruck");
 }
 
 void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
@@ -311,7 +333,7 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
     const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
     // The home diagram's ellipse shows its face grey here; a topic screen is cream.
-    const QPoint diagram(120, 316);
+    const QPoint diagram = homeDiagram();
     const QColor ellipse(212, 208, 200);
     QCOMPARE(colourAt(diagram), ellipse);
 
@@ -334,30 +356,37 @@ void WindowE2ETest::typicalVisit()
     const QColor face(212, 208, 200);
     const QColor black(0, 0, 0);
     const QColor dark(128, 128, 128);
-    const QPoint diagram(120, 316);                // the home ellipse's fill
-    const QPoint mapFrame(196, 316);               // the right pane's black frame, left of the picture
-    const QPoint narrowPanel(330, 300);            // the information panel's face
-    const QPoint widePanel(262, 300);              // only covered once it is wide
-    const QPoint stripFrame(256 + 483, 96 + 240);  // the black frame behind the strip map
-    const QPoint exampleSideBox(8, 450);           // only the example screen's side box reaches here
+    // The information panel once it is wide.
+    navigation::ScreenState wide;
+    wide.click("bAdditional");
+    const QRect narrowInformation = placeOf("pInformation");
+    const QRect wideInformation = placeOf("pInformation", wide);
+
+    const QPoint diagram = homeDiagram();
+    const QPoint mapFrame = placeOf("iKarte1").topLeft() + QPoint(4, 300);  // the black frame, left of the map
+    const QPoint narrowPanel = narrowInformation.topLeft() + QPoint(10, 204);
+    const QPoint widePanel = wideInformation.topLeft() + QPoint(6, 204);  // covered only once it is wide
+    const QPoint stripFrame = placeOf("Shape7", wide).topLeft() + QPoint(3, 64);  // around the strip map
+    const QPoint exampleSideBox = exampleScreenOnly();
+    QVERIFY(!narrowInformation.contains(widePanel));
 
     QCOMPARE(colourAt(diagram), face);
-    x_.click(origin + QPoint(768, 452));
+    x_.click(origin + centreOf("bVerteilung"));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
-    x_.click(origin + QPoint(52, 156));
+    x_.click(origin + centreOf("bKarte1"));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(mapFrame), black, 3000);
-    x_.click(origin + QPoint(88, 396));
+    x_.click(origin + centreOf("Button1"));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(narrowPanel), face, 3000);
     QCOMPARE(colourAt(mapFrame), cream);
     QCOMPARE(colourAt(widePanel), cream);
-    x_.click(origin + QPoint(728, 496));
+    x_.click(origin + centreOf("bAdditional"));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(widePanel), face, 3000);
     QCOMPARE(colourAt(stripFrame), black);
 
     chooseFromMenu("i", "b");
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), dark, 3000);
     QCOMPARE(colourAt(stripFrame), cream);
-    x_.click(origin + QPoint(53, 52));
+    x_.click(origin + centreOf("bBspZuruck"));
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
 
     chooseFromMenu("d", "e");
@@ -382,9 +411,9 @@ void WindowE2ETest::menuByKeyboard()
 {
     const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
-    const QPoint exampleSideBox(8, 450);  // only the example screen's side box reaches down here
-    const QPoint sourcesPanel(157, 300);
-    const QPoint diagram(120, 316);
+    const QPoint exampleSideBox = exampleScreenOnly();
+    const QPoint sourcesPanel = placeOf("pQuellen").topLeft() + QPoint(5, 140);  // its title-bar blue edge
+    const QPoint diagram = homeDiagram();
 
     // Alt+I, B: "Inhalt", "-> Beispiel".
     chooseFromMenu("i", "b");
