@@ -13,8 +13,10 @@
 // or xcb waiting for a reply of the X server in the middle of some work:
 // neither is rest.
 //
-// Linux on x86-64 only, as the tests are; the test is the program's parent,
-// which may read its memory.
+// Linux on x86-64 only, as the tests are. Reading another process's system
+// call and memory takes the right to trace it: a parent has it (the soak
+// test starts the program itself), and so does the same user where tracing
+// is not kept to a process's own children (Debian's default) or root.
 
 #include <QByteArray>
 #include <QFile>
