@@ -16,7 +16,7 @@
 // Linux on x86-64 only, as the tests are. Reading another process's system
 // call and memory takes the right to trace it: a parent has it (the soak
 // test starts the program itself), and so does the same user where tracing
-// is not kept to a process's own children (Debian's default) or root.
+// is not kept to a process's own children (Yama's ptrace_scope 0), or root.
 
 #include <QByteArray>
 #include <QFile>
