@@ -15,6 +15,8 @@ class TGroupBox : public QWidget {
 public:
     TGroupBox(const QString& caption, const TextLook& captionLook, QWidget* parent);
 
+    const QString& caption() const { return caption_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -17,6 +17,8 @@ public:
     // `background` invalid: the parent's colour.
     TLabel(const QString& caption, QColor background, const TextLook& look, bool rightToLeft, QWidget* parent);
 
+    const QString& caption() const { return caption_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

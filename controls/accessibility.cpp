@@ -1,7 +1,8 @@
 // What a screen reader learns of the control kinds that paint themselves:
 // buttons and memos are the toolkit's own and speak for themselves; labels
-// are text, images graphics, panels panes and group boxes groupings. Shapes
-// and bevels are decoration.
+// are text, images graphics, panels panes and group boxes groupings. Labels
+// and group boxes are called by their captions. Shapes, bevels and other
+// decoration are left out: a container lists only its other children.
 
 #include <QAccessibleWidget>
 
@@ -15,16 +16,73 @@ namespace controls {
 
 namespace {
 
+constexpr char decorationProperty[] = "decoration";
+
+bool isDecoration(const QWidget* widget)
+{
+    return widget->property(decorationProperty).toBool();
+}
+
+// Text that is called by what it says, unless it has a name of its own.
+template <typename Captioned>
+class AccessibleCaptioned : public QAccessibleWidget {
+public:
+    AccessibleCaptioned(Captioned* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            text = static_cast<const Captioned*>(object())->caption();
+        return text;
+    }
+};
+
+// A panel or group box: its children as a screen reader should meet them,
+// in stacking order, decoration left out.
+template <typename Base>
+class AccessibleContainer : public Base {
+public:
+    using Base::Base;
+
+    int childCount() const override { return int(children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = children();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(children().indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QList<QWidget*> children() const
+    {
+        QList<QWidget*> found;
+        for (QObject* object : this->object()->children()) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget && !widget->isWindow() && !isDecoration(widget))
+                found.append(widget);
+        }
+        return found;
+    }
+};
+
 QAccessibleInterface* accessibleControl(const QString&, QObject* object)
 {
     if (auto* label = qobject_cast<TLabel*>(object))
-        return new QAccessibleWidget(label, QAccessible::StaticText);
+        return new AccessibleCaptioned<TLabel>(label, QAccessible::StaticText);
     if (auto* image = qobject_cast<TImage*>(object))
         return new QAccessibleWidget(image, QAccessible::Graphic);
     if (auto* panel = qobject_cast<TPanel*>(object))
-        return new QAccessibleWidget(panel, QAccessible::Pane);
+        return new AccessibleContainer<QAccessibleWidget>(panel, QAccessible::Pane);
     if (auto* box = qobject_cast<TGroupBox*>(object))
-        return new QAccessibleWidget(box, QAccessible::Grouping);
+        return new AccessibleContainer<AccessibleCaptioned<TGroupBox>>(box, QAccessible::Grouping);
     return nullptr;
 }
 
@@ -37,6 +95,11 @@ void installAccessibility()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void markAsDecoration(QWidget* widget)
+{
+    widget->setProperty(decorationProperty, true);
 }
 
 }  // namespace controls

@@ -65,7 +65,12 @@ QWidget* createControl(const layout::Control& row, const layout::Font& font, QWi
     widget->setPalette(palette);
 
     widget->setCursor(cursorOf(row.cursor));
-    widget->setAccessibleName(textOf(row.accessibleName.empty() ? row.caption : row.accessibleName));
+    // A control without a name of its own is called by its caption, as the
+    // caption reads at the time.
+    if (layout::isDecoration(row))
+        markAsDecoration(widget);
+    else if (!row.accessibleName.empty())
+        widget->setAccessibleName(textOf(row.accessibleName));
     widget->setAccessibleDescription(textOf(row.description));
     if (row.showHint) {
         widget->setToolTip(textOf(row.hint));

@@ -57,6 +57,9 @@ void installEmbeddedFonts();
 // Tells screen readers what the control kinds that paint themselves are.
 void installAccessibility();
 
+// A control drawn only for its look: screen readers do not hear of it.
+void markAsDecoration(QWidget* widget);
+
 Qt::CursorShape cursorOf(layout::Cursor cursor);
 
 // The classic widget style, the system colours of the scheme, the fonts and

@@ -36,6 +36,14 @@ consteval std::array<Control, 2> picturePanel(const PicturePanel& panel)
 
 inline constexpr Font yearFont{.face = "Arial", .height = -11};
 
+// What the four pictures are called; the numbered buttons that open them
+// are called so too, as "1" and "2" say nothing to someone who cannot see
+// the years beneath them.
+inline constexpr std::string_view map1902Title = "Karte: Landverteilung 1902";
+inline constexpr std::string_view map1911Title = "Karte: Landverteilung 1911";
+inline constexpr std::string_view chart1902Title = "Diagramm: Bevölkerung um 1902";
+inline constexpr std::string_view chartBeforeTitle = "Diagramm: Bevölkerung vor der deutschen Besiedlung";
+
 inline constexpr auto distribution = join(
     std::to_array<Control>({
         {.name = "gbVerteilung", .kind = Kind::GroupBox, .left = 0, .top = 0, .width = 993, .height = 641,
@@ -64,26 +72,26 @@ inline constexpr auto distribution = join(
         {.name = "bVertZuruck", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 40,
          .width = 75, .height = 25, .tabOrder = 0, .caption = "< Zurück", .font = sansBold13},
         {.name = "bKarte1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 144,
-         .width = 25, .height = 25, .tabOrder = 1, .caption = "1"},
+         .width = 25, .height = 25, .tabOrder = 1, .caption = "1", .accessibleName = map1902Title},
         {.name = "bKarte2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 80, .top = 144,
-         .width = 25, .height = 25, .tabOrder = 2, .caption = "2"},
+         .width = 25, .height = 25, .tabOrder = 2, .caption = "2", .accessibleName = map1911Title},
         // The diagram buttons carry swapped captions: each names the year label under it.
         {.name = "bDiagramm1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 80, .top = 272,
-         .width = 25, .height = 25, .tabOrder = 3, .caption = "2"},
+         .width = 25, .height = 25, .tabOrder = 3, .caption = "2", .accessibleName = chart1902Title},
         {.name = "bDiagramm2", .kind = Kind::Button, .parent = "gbVerteilung", .left = 40, .top = 272,
-         .width = 25, .height = 25, .tabOrder = 4, .caption = "1"},
+         .width = 25, .height = 25, .tabOrder = 4, .caption = "1", .accessibleName = chartBeforeTitle},
     }),
     picturePanel({.name = "pDiagramm1", .tabOrder = 5, .image = "Image1", .picture = Picture::Chart1902,
-                  .title = "Diagramm: Bevölkerung um 1902",
+                  .title = chart1902Title,
                   .description = "Tortendiagramm: Einheimische, Deutsche, Buren und Briten um 1902"}),
     picturePanel({.name = "pDiagramm2", .tabOrder = 6, .image = "Image2", .picture = Picture::ChartBefore,
-                  .title = "Diagramm: Bevölkerung vor der deutschen Besiedlung",
+                  .title = chartBeforeTitle,
                   .description = "Tortendiagramm: die vier einheimischen Völker vor der deutschen Besiedlung"}),
     picturePanel({.name = "iKarte1", .tabOrder = 7, .image = "KarteMisc1", .picture = Picture::Map1902,
-                  .title = "Karte: Landverteilung 1902",
+                  .title = map1902Title,
                   .description = "Karte der Kolonie 1902: europäische Farmen, Stammesland und unvergebenes Land"}),
     picturePanel({.name = "iKarte2", .tabOrder = 8, .image = "KarteMisc2", .picture = Picture::Map1911,
-                  .title = "Karte: Landverteilung 1911",
+                  .title = map1911Title,
                   .description = "Karte der Kolonie 1911: die Farmen haben sich weit ausgedehnt"}),
     std::to_array<Control>({
         {.name = "Button1", .kind = Kind::Button, .parent = "gbVerteilung", .left = 16, .top = 384,
@@ -108,7 +116,7 @@ inline constexpr auto distribution = join(
          .height = 345, .tabOrder = 0, .lines = content::information, .accessibleName = "Informationen"},
         // A dark line at the foot of the memo's sixth line, under the strip's name.
         {.name = "Panel1", .kind = Kind::Panel, .parent = "pInformation", .left = 16, .top = 184, .width = 137,
-         .height = 1, .tabOrder = 1, .cursor = Cursor::IBeam, .accessibleName = "Linie unter Caprivi-Zipfel"},
+         .height = 1, .tabOrder = 1, .cursor = Cursor::IBeam, .decoration = true},
         {.name = "bAdditional", .kind = Kind::Button, .parent = "pInformation", .left = 360, .top = 392,
          .width = 97, .height = 17, .tabOrder = 2, .caption = "Caprivi-Zipfel ->", .font = sans11},
     }));

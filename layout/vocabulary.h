@@ -121,11 +121,22 @@ struct Control {
     std::string_view lines{};
     bool verticalScrollBar = false;
 
-    // What a screen reader says: the name (the caption where this is empty)
-    // and, for pictures, a short description of what they show.
+    // What a screen reader says: the name (the caption, as it reads at the
+    // time, where this is empty) and, for pictures, a short description of
+    // what they show.
     std::string_view accessibleName{};
     std::string_view description{};
+
+    // Panels: drawn only for their look, as a line under a word is; a screen
+    // reader passes them by as it passes shapes and bevels.
+    bool decoration = false;
 };
+
+// Controls that carry no meaning of their own: nothing for a screen reader.
+constexpr bool isDecoration(const Control& control)
+{
+    return control.kind == Kind::Shape || control.kind == Kind::Bevel || control.decoration;
+}
 
 // The window itself: title, client area, colour and the font every control
 // inherits unless it sets its own.
