@@ -178,10 +178,12 @@ void TForm1::buildMenu()
             const std::string_view name = menu.items[i].name;
             QAction* action = level->addAction(textOf(itemTitles[i]));
             action->setObjectName(textOf(name));
-            // Every item but Exit changes the screen; Exit asks first.
+            // Every item but Exit changes the screen; Exit asks first, in
+            // boxes that run once the command has returned, so that whoever
+            // chose it (a click, a key, a screen reader) hears back at once.
             connect(action, &QAction::triggered, this, [this, name] {
                 if (!state_.choose(name))
-                    Exit1Click();
+                    QMetaObject::invokeMethod(this, &TForm1::Exit1Click, Qt::QueuedConnection);
             });
         }
     }

@@ -115,9 +115,9 @@ inline constexpr std::string_view contributorD = "Tobias Keller";
 inline constexpr std::string_view toolCredit = "This program was made with Qt 6 and libjpeg-turbo.";
 
 // The notice after "Exit" has been confirmed, on one line: the makers and
-// the years.
+// the years they made the program in, the school year 2025/26.
 inline constexpr std::string_view makersNotice =
-    "© 2026 Lena Hartwig, Jonas Brenner, Mira Albrecht, Tobias Keller";
+    "© 2025–2026 Lena Hartwig, Jonas Brenner, Mira Albrecht, Tobias Keller";
 
 // The Sources overlay: two empty lines, then the addresses with an empty
 // line between two of them.

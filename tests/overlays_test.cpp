@@ -7,15 +7,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
 #include "Unit1.h"
+#include "content/texts.h"
 #include "controls/TPanel.h"
 #include "controls/look.h"
 #include "element_by_name.h"
@@ -244,17 +248,32 @@ void OverlaysTest::exitAsksFirst()
     for (int box = 0; box < (ends ? 2 : 1); ++box)
         QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
     menuAction("Exit1")->trigger();
+    // The command returns before its question comes up: whoever chose it,
+    // a screen reader say, is not kept waiting while the box is open.
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(seen.isEmpty());
 
-    QCOMPARE(seen.value(0),
+    QTRY_COMPARE(seen.size(), ends ? 2 : 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(seen[0],
              QString("Confirm|Soll das Programm wirklich beendet werden?|&Yes,&No|%1|default &Yes|escape &No")
                  .arg(int(QMessageBox::Question)));
     if (ends) {
-        QCOMPARE(seen.size(), 2);
-        QVERIFY(seen[1].startsWith("Information|© 2026 Lena Hartwig, "));
-        QVERIFY2(seen[1].endsWith(QString("|OK|%1|default OK").arg(int(QMessageBox::Information))), qPrintable(seen[1]));
-        QVERIFY(!form_->isVisible());
+        // One line naming the four makers and the years the program was
+        // made in, from the first to the last.
+        const QStringList information = seen[1].split('|');
+        QCOMPARE(information.size(), 5);
+        QCOMPARE(information[0], "Information");
+        const QString notice = information[1];
+        QVERIFY2(!notice.contains('\n'), qPrintable(notice));
+        for (const std::string_view maker :
+             {content::contributorA, content::contributorB, content::contributorC, content::contributorD})
+            QVERIFY2(notice.contains(controls::textOf(maker)), qPrintable(notice));
+        const QRegularExpressionMatch years = QRegularExpression("(\\d{4})\\s*[–-]\\s*(\\d{4})").match(notice);
+        QVERIFY2(years.hasMatch() && years.captured(1).toInt() < years.captured(2).toInt(), qPrintable(notice));
+        QCOMPARE(information.mid(2).join('|'), QString("OK|%1|default OK").arg(int(QMessageBox::Information)));
+        QTRY_VERIFY(!form_->isVisible());
     } else {
-        QCOMPARE(seen.size(), 1);
         QVERIFY(form_->isVisible());
         QVERIFY(form_->state() == before);
     }
