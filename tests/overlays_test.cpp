@@ -43,6 +43,7 @@ private slots:
     void keyboardStaysInTheOverlay();
     void draggingMovesNothing();
     void sourcesListScrollsAndStaysUnchanged();
+    void addressesWrapAtTheRightEdge();
     void menuActionsRunTheirCommands_data();
     void menuActionsRunTheirCommands();
     void exitAsksFirst_data();
@@ -152,6 +153,32 @@ void OverlaysTest::sourcesListScrollsAndStaysUnchanged()
     QTest::keyClick(list, Qt::Key_Backspace);
     QCOMPARE(list->toPlainText(), text);
     QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+void OverlaysTest::addressesWrapAtTheRightEdge()
+{
+    // An address has no space to break at: each of its lines but the last
+    // runs on until the next character would no longer fit, whatever
+    // hyphens and slashes it passes.
+    click("bQuellenangaben");
+    auto* list = qobject_cast<QTextEdit*>(widget("Memo1"));
+    QVERIFY(list && list->isVisible());
+    int wrapped = 0;
+    for (QTextBlock block = list->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout);
+        for (int l = 0; l + 1 < layout->lineCount(); ++l) {
+            const QTextLine line = layout->lineAt(l);
+            const QString shown = block.text().mid(line.textStart(), line.textLength());
+            const QString next = block.text().mid(line.textStart() + line.textLength(), 1);
+            const qreal withNext = QFontMetricsF(list->font()).horizontalAdvance(shown + next);
+            QVERIFY2(withNext > line.width(),
+                     qPrintable(QString("\"%1\" breaks at %2 of %3 px").arg(shown).arg(line.naturalTextWidth()).arg(line.width())));
+            ++wrapped;
+        }
+    }
+    // Most addresses are longer than a line.
+    QVERIFY(wrapped >= 4);
 }
 
 void OverlaysTest::menuActionsRunTheirCommands_data()
