@@ -15,6 +15,7 @@
 #include "controls/DesktopCentring.h"
 #include "controls/TButton.h"
 #include "controls/create_control.h"
+#include "controls/icon_name.h"
 #include "controls/look.h"
 #include "layout/menu.h"
 #include "layout/window.h"
@@ -222,6 +223,9 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The task bar shows the program's title, not the window's caption.
+    if (!event->spontaneous())
+        controls::setIconName(this, textOf(layout::form.applicationTitle));
     // When the window first shows, the focus goes to the first control in tab order.
     if (!event->spontaneous() && !QApplication::focusWidget())
         focusInTabOrder(nullptr, true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
-#include <QMargins>
 #include <QObject>
 
 class QWidget;
@@ -9,10 +8,11 @@ class QWidget;
 namespace controls {
 
 // Places a fixed-size window in the middle of the whole desktop, across all
-// screens, frame included. The frame's size is known only once the window
-// manager has framed the shown window, and may take more than one step; on
-// X11 the manager tells of each by setting a property of the window, so the
-// window is placed again whenever its frame has changed.
+// screens, frame included, when it is first shown, and never again. The
+// frame's size is known only once the window manager has framed the shown
+// window; on X11 the manager tells of it by setting a property of the
+// window. The window is placed once more then, with its frame, and from
+// then on it stays wherever the user puts it, whatever becomes of the frame.
 class DesktopCentring : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
@@ -21,11 +21,13 @@ public:
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
-    void centre(QMargins frame);
-    void centreIfFrameChanged();
+    void centre();
+    void centreInFrame();
+    void stopWatching();
 
     QWidget* window_;
-    QMargins frame_;
+    unsigned frameExtents_;  // the manager's property for the frame's size, or none
+    bool watching_ = false;
 };
 
 }  // namespace controls
