@@ -54,6 +54,7 @@ trap stop_started EXIT
 desktop_rel=usr/share/applications/$app_id.desktop
 icon_rel=usr/share/icons/hicolor/32x32/apps/$app_id.png
 metainfo_rel=usr/share/metainfo/$app_id.metainfo.xml
+copyright_rel=usr/share/doc/$package/copyright
 program_rel=usr/bin/$program
 
 # --- cmake --install ---------------------------------------------------------
@@ -67,6 +68,7 @@ root=$work/destdir
 [ -f "$root/$desktop_rel" ] || fail "no desktop entry at /$desktop_rel"
 [ -f "$root/$icon_rel" ] || fail "no icon at /$icon_rel"
 [ -f "$root/$metainfo_rel" ] || fail "no AppStream file at /$metainfo_rel"
+[ -f "$root/$copyright_rel" ] || fail "no copyright file at /$copyright_rel"
 
 # The hicolor theme folder promises the size: a PNG of 32 x 32 with an alpha
 # channel (colour type 6), read from its header.
@@ -91,7 +93,35 @@ grep -q "<id>$app_id</id>" "$root/$metainfo_rel" || fail "the AppStream file's i
 grep -q "<release version=\"$version\"" "$root/$metainfo_rel" ||
   fail "the AppStream file has no release $version"
 
+grep -q "<project_license>MIT AND CC-BY-4.0 AND LGPL-2.1-or-later AND OFL-1.1</project_license>" "$root/$metainfo_rel" ||
+  fail "the AppStream file does not name the licences of code, content and faces"
+
 # --- validators --------------------------------------------------------------
+# The copyright file in Debian's machine-readable format: it parses, and
+# every licence it names has its text or says where the system keeps it.
+step "python3-debian reads /$copyright_rel"
+if ! /usr/bin/python3 - "$root/$copyright_rel" >"$work/copyright.log" 2>&1 <<'PYTHON'
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as file:
+    copyright = Copyright(file, strict=True)
+texts = {paragraph.license.synopsis for paragraph in copyright.all_license_paragraphs() if paragraph.license.text}
+named = set()
+for paragraph in copyright.all_files_paragraphs():
+    licence = paragraph.license
+    named.add(licence.synopsis)
+    if not licence.text and licence.synopsis not in texts:
+        sys.exit(f"no text for {licence.synopsis} ({' '.join(paragraph.files)})")
+for licence in ("Expat", "CC-BY-4.0", "LGPL-2.1+", "OFL-1.1"):
+    if licence not in named:
+        sys.exit(f"no files under {licence}")
+PYTHON
+then
+  cat "$work/copyright.log" >&2
+  fail "the copyright file is not in the machine-readable format, or lacks a licence"
+fi
+
 # Errors and warnings fail; hints (desktop-file-validate) and pedantic notes
 # (appstreamcli) are shown only.
 step "desktop-file-validate /$desktop_rel"
@@ -133,13 +163,13 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6; do
 done
 
 dpkg-deb -c "$deb" >"$work/deb-contents.txt" || fail "dpkg-deb -c cannot list $(basename "$deb")"
-# The package holds these four files and nothing else (folders aside).
-expected=$(printf './%s\n' "$program_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" | sort)
+# The package holds these five files and nothing else (folders aside).
+expected=$(printf './%s\n' "$program_rel" "$desktop_rel" "$icon_rel" "$metainfo_rel" "$copyright_rel" | sort)
 found=$(awk '$1 !~ /^d/ { print $6 }' "$work/deb-contents.txt" | sort)
 if [ "$found" != "$expected" ]; then
   cat "$work/deb-contents.txt" >&2
   diff <(echo "$expected") <(echo "$found") >&2 || true
-  fail "the package's files differ from the expected four (- missing, + extra)"
+  fail "the package's files differ from the expected five (- missing, + extra)"
 fi
 grep -E "^-rwxr-xr-x root/root .* \./$program_rel\$" "$work/deb-contents.txt" >/dev/null ||
   fail "/$program_rel in the package is not an executable owned by root"
