@@ -2,7 +2,8 @@
 // buttons and memos are the toolkit's own and speak for themselves; labels
 // are text, images graphics, panels panes and group boxes groupings. Labels
 // and group boxes are called by their captions. Shapes, bevels and other
-// decoration are left out: a container lists only its other children.
+// decoration are left out: a container lists only its other children. What
+// the containers cut off entirely is not on screen.
 
 #include <QAccessibleWidget>
 
@@ -23,15 +24,44 @@ bool isDecoration(const QWidget* widget)
     return widget->property(decorationProperty).toBool();
 }
 
+// Whether the containers around `widget` cut it off entirely, as the narrow
+// information panel cuts off the strip map right of its edge.
+bool cutOff(const QWidget* widget)
+{
+    QRect shown = widget->rect();
+    for (const QWidget* inner = widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
+        shown = shown.translated(inner->pos()) & inner->parentWidget()->rect();
+        if (shown.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// A control that paints itself. One that its containers cut off is not on
+// screen, though it is not hidden: a screen reader passes it by until it
+// comes into view.
+class AccessibleControl : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!state.invisible && cutOff(widget()))
+            state.offscreen = true;
+        return state;
+    }
+};
+
 // Text that is called by what it says, unless it has a name of its own.
 template <typename Captioned>
-class AccessibleCaptioned : public QAccessibleWidget {
+class AccessibleCaptioned : public AccessibleControl {
 public:
-    AccessibleCaptioned(Captioned* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    AccessibleCaptioned(Captioned* widget, QAccessible::Role role) : AccessibleControl(widget, role) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        QString text = QAccessibleWidget::text(kind);
+        QString text = AccessibleControl::text(kind);
         if (kind == QAccessible::Name && text.isEmpty())
             text = static_cast<const Captioned*>(object())->caption();
         return text;
@@ -78,9 +108,9 @@ QAccessibleInterface* accessibleControl(const QString&, QObject* object)
     if (auto* label = qobject_cast<TLabel*>(object))
         return new AccessibleCaptioned<TLabel>(label, QAccessible::StaticText);
     if (auto* image = qobject_cast<TImage*>(object))
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+        return new AccessibleControl(image, QAccessible::Graphic);
     if (auto* panel = qobject_cast<TPanel*>(object))
-        return new AccessibleContainer<QAccessibleWidget>(panel, QAccessible::Pane);
+        return new AccessibleContainer<AccessibleControl>(panel, QAccessible::Pane);
     if (auto* box = qobject_cast<TGroupBox*>(object))
         return new AccessibleContainer<AccessibleCaptioned<TGroupBox>>(box, QAccessible::Grouping);
     return nullptr;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "layout/window.h"
 #include "layout/window_controls.h"
 #include "navigation/ScreenState.h"
 
@@ -149,16 +150,39 @@ QString text(std::string_view view)
     return QString::fromUtf8(view.data(), qsizetype(view.size()));
 }
 
+// Whether the containers around the control in `row` leave any of it in
+// view, up to the client area: its box (a label's a pixel where it starts,
+// as it fits its text) against each container's box as it is now.
+bool inView(const navigation::ScreenState& state, std::size_t row)
+{
+    const auto boxOf = [&state](std::size_t r) {
+        const navigation::ElementId element = navigation::ElementId::atRow(r);
+        return QRect(state.left(element), element.layout().top, std::max(state.width(element), 1),
+                     std::max(element.layout().height, 1));
+    };
+    QRect shown = boxOf(row);
+    for (std::size_t inner = row;;) {
+        const std::size_t outer = layout::parentOf(inner);
+        if (outer == layout::noControl)
+            return shown.intersects(QRect(0, 0, layout::form.clientWidth, layout::form.clientHeight));
+        shown &= QRect(QPoint(0, 0), boxOf(outer).size());
+        if (shown.isEmpty())
+            return false;
+        shown.translate(boxOf(outer).topLeft());
+        inner = outer;
+    }
+}
+
 // What a listener should hear of the window's controls in `state`: every
-// control on screen but decoration, called by its own name or else by its
-// caption as it reads now.
+// control on screen and in view but decoration, called by its own name or
+// else by its caption as it reads now.
 QList<Heard> expectedHearing(const navigation::ScreenState& state)
 {
     QList<Heard> expected;
     for (std::size_t row = 0; row < layout::controlCount; ++row) {
         const navigation::ElementId element = navigation::ElementId::atRow(row);
         const layout::Control& control = element.layout();
-        if (!state.onScreen(element) || layout::isDecoration(control))
+        if (!state.onScreen(element) || layout::isDecoration(control) || !inView(state, row))
             continue;
         const QString name = !control.accessibleName.empty() ? text(control.accessibleName)
                                                              : text(state.caption(element));
@@ -471,10 +495,15 @@ void AccessibilityBusTest::typicalVisitAsHeard()
                 QVERIFY2(usable(ATSPI_ROLE_PUSH_BUTTON, opens), opens);
         } else if (what == "map 1") {
             QVERIFY(usable(ATSPI_ROLE_IMAGE, "Karte: Landverteilung 1902"));
+        } else if (what == "Informationen") {
+            // The strip map lies beyond the narrow panel's edge: not in view.
+            QVERIFY(!usable(ATSPI_ROLE_IMAGE, "Karte: Caprivi-Zipfel"));
         } else if (what == "Caprivi-Zipfel ->") {
-            // The button is called as its caption now reads.
+            // The button is called as its caption now reads; the wide panel
+            // uncovers the strip map.
             QVERIFY(usable(ATSPI_ROLE_PUSH_BUTTON, "Caprivi-Zipfel <-"));
             QVERIFY(!usable(ATSPI_ROLE_PUSH_BUTTON, "Caprivi-Zipfel ->"));
+            QVERIFY(usable(ATSPI_ROLE_IMAGE, "Karte: Caprivi-Zipfel"));
         } else if (what == "< Zurück") {
             QVERIFY(usable(ATSPI_ROLE_PANEL, "Startseite"));
         }
