@@ -26,12 +26,17 @@ strace -ff -y -qq -o "$scratch/trace" \
   -e trace=open,openat,creat,write,writev,pwrite64,pwritev,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,truncate,ftruncate,connect \
   "$program" -platform offscreen "$bait" 2>"$scratch/stderr" &
 tracer=$!
-# The program's own process is the tracer's child, there once strace has
-# started it. The trace covers its whole start: its window up and every
-# screen built after the first frame, until it rests in its event loop.
+# The program's own process is the tracer's child named as the program,
+# there once strace has started it (strace forks short-lived children of
+# its own first, to try out what the kernel's tracing offers). The trace
+# covers the program's whole start: its window up and every screen built
+# after the first frame, until it rests in its event loop.
+name=$(basename "$program")
 deadline=$((SECONDS + 10))
-until program_pid=$(pgrep -P "$tracer" | head -n 1) && [ -n "$program_pid" ]; do
+until program_pid=$(pgrep -P "$tracer" -x "${name:0:15}" | head -n 1) && [ -n "$program_pid" ]; do
   if ! kill -0 "$tracer" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+    pkill -TERM -P "$tracer" 2>/dev/null || true
+    wait "$tracer" || true
     echo "file_trace: the program did not start under strace" >&2
     exit 1
   fi
