@@ -112,7 +112,12 @@ inline constexpr std::string_view contributorA = "Lena Hartwig";
 inline constexpr std::string_view contributorB = "Jonas Brenner";
 inline constexpr std::string_view contributorC = "Mira Albrecht";
 inline constexpr std::string_view contributorD = "Tobias Keller";
+// The credit line names what the window of each build is made with.
+#ifdef _WIN32
+inline constexpr std::string_view toolCredit = "This program was made with the Win32 API and MinGW-w64.";
+#else
 inline constexpr std::string_view toolCredit = "This program was made with Qt 6 and libjpeg-turbo.";
+#endif
 
 // The notice after "Exit" has been confirmed, on one line: the makers and
 // the years they made the program in, the school year 2025/26.

@@ -1,0 +1,123 @@
+#pragma once
+// How the control kinds that paint themselves look, as rectangles and
+// colours: each window layer fills these with its own painter. Plain C++, no
+// toolkit; sizes are in the control's own pixels, from its top-left corner.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "layout/vocabulary.h"
+
+namespace look {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
+};
+
+// One filled rectangle of a frame or line, in painting order.
+struct Fill {
+    Rect rect;
+    layout::Colour colour = layout::Colour::BtnFace;
+    friend constexpr bool operator==(const Fill&, const Fill&) = default;
+};
+
+// A panel's raised edge, ring by ring from the outside in: light up the left
+// column and along the top row, then dark down the right column and along
+// the whole bottom row, so the dark wins where they meet (a panel 1 px high
+// is a dark line). Only the area inside the rings keeps the panel's colour.
+std::vector<Fill> panelEdges(int width, int height, int rings);
+
+// A lowered bevel box: dark left column and top row (short of the top-right
+// pixel), light right column and bottom row (short of the bottom-left pixel,
+// which stays dark). A top line: a dark row with a light row under it.
+std::vector<Fill> bevelLines(int width, int height, layout::BevelShape shape);
+
+// A group box's etched frame: a light frame one pixel right of and below a
+// dark one; the top lines run at half the caption's line height.
+std::vector<Fill> groupBoxFrame(int width, int height, int captionLineHeight);
+
+// The caption of a group box starts this far in from its left edge.
+inline constexpr int groupBoxCaptionLeft = 8;
+
+// A shape's outline runs along the middle rectangle: inset by half the pen
+// width, its sides the control's sides less the pen width plus one. A round
+// rectangle's corners are ellipses a quarter of the middle rectangle's
+// shorter side wide and high.
+struct ShapeFigure {
+    Rect middle;
+    int corner = 0;  // width and height of the corner ellipse, 0 but for round rectangles
+};
+ShapeFigure shapeFigure(int width, int height, int penWidth, layout::ShapeType type);
+
+// Stretching `length` pixels to `stretchedLength` without smoothing, pixel
+// `target` of the stretched row or column takes source pixel
+// target * length / stretchedLength, counting from the top-left corner of both.
+constexpr int nearestSource(int target, int length, int stretchedLength)
+{
+    return int(std::int64_t(target) * length / stretchedLength);
+}
+
+// Pixels as 32-bit words 0xAARRGGBB, row after row from the top, no gaps.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> words;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// The picture scaled to width x height: every target pixel takes the colour
+// of one source pixel (nearestSource), rows and columns dropped or repeated.
+Pixels stretchedNearest(const Pixels& picture, int width, int height);
+
+// Every pixel of the bottom-left pixel's colour becomes see-through (all
+// bits clear), every other one opaque.
+void makeBottomLeftSeeThrough(Pixels& picture);
+
+// The line height and ascent of the original faces at the sizes the screens
+// use; none for a face and size not in the program.
+struct LineMetrics {
+    int height = 0;
+    int ascent = 0;
+};
+std::optional<LineMetrics> originalLine(const layout::Font& font);
+
+// A label sizes itself to its text: as wide as the text's advance, as high
+// as a line of its font (the original face's where known, else the
+// measured one).
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+inline Size labelSize(const layout::Font& font, int textAdvance, int measuredLineHeight)
+{
+    const std::optional<LineMetrics> line = originalLine(font);
+    return {textAdvance, line ? line->height : measuredLineHeight};
+}
+
+// The fixed colours as 0xRRGGBB, and the system colours in the classic
+// light desktop scheme; none for Inherit.
+std::optional<std::uint32_t> classicRgb(layout::Colour colour);
+
+// Whether a colour follows the desktop's scheme.
+constexpr bool isSystemColour(layout::Colour colour)
+{
+    using layout::Colour;
+    switch (colour) {
+    case Colour::WindowText:
+    case Colour::Window:
+    case Colour::BtnFace:
+    case Colour::BtnHighlight:
+    case Colour::BtnShadow:
+    case Colour::InfoBk:
+    case Colour::ActiveBorder:
+    case Colour::ActiveCaption: return true;
+    default: return false;
+    }
+}
+
+}  // namespace look

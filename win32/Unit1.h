@@ -1,0 +1,105 @@
+#pragma once
+// The main window on Windows: every control of the layout as a native
+// window (panels, group boxes, buttons, memos) or drawn by its container
+// (labels, images, shapes, bevels), the menu bar, and the screen state
+// mirrored on them.
+
+#include <windows.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/look_rules.h"
+#include "navigation/ScreenState.h"
+
+namespace win32 {
+
+// The desktop's scaling of the window: positions, sizes and the fonts the
+// controls set themselves are multiplied by numerator / denominator.
+struct Scaling {
+    int pixelsPerInch = 96;
+    int windowFontHeight = -11;  // the window's font, already in the screen's pixels
+    int numerator = 13;
+    int denominator = 13;
+    int operator()(int value) const { return MulDiv(value, numerator, denominator); }
+
+    // Measures the height of "0" in the window's font at the screen's pixels per inch.
+    static Scaling ofScreen();
+};
+
+class TForm1 : private navigation::StateObserver {
+public:
+    TForm1(HINSTANCE instance, Scaling scaling);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    void Show();
+    // Keys the window handles itself before they reach a control: Tab and
+    // Shift+Tab, the arrow keys and Enter on a button. True when handled.
+    bool handleKey(const MSG& message);
+    // The focused button shows as the default one.
+    void followFocus();
+
+private:
+    struct Control {
+        HWND window = nullptr;  // none for the kinds their container draws
+        RECT rect{};            // in the parent's client area, scaled
+        HFONT font = nullptr;
+        COLORREF textColour = 0;
+        HBITMAP picture = nullptr;  // images: the picture as drawn
+        bool seeThrough = false;
+    };
+
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void buildControls();
+    void buildControl(std::size_t row);
+    void prepareImage(std::size_t row);
+    void buildMenu();
+    void buildTooltips();
+    HWND parentWindow(std::size_t row) const;
+    HFONT fontFor(const layout::Font& font, bool ownFont);
+    COLORREF colourRef(layout::Colour colour) const;
+    COLORREF backgroundOf(std::size_t row) const;
+
+    void paint(HWND window, std::size_t row);
+    void paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, int dy) const;
+    void paintDrawnControl(HDC dc, std::size_t row);
+    // The control its container draws that lies topmost at `point`, if any.
+    std::optional<std::size_t> drawnControlAt(std::size_t container, POINT point) const;
+    bool setCursorFor(HWND window, std::size_t row, HWND under);
+
+    void FormActivate();
+    void FormClose();
+    void Exit1Click();
+    void menuCommand(std::size_t item);
+
+    bool usable(std::size_t row) const;
+    std::optional<std::size_t> rowOf(HWND window) const;
+    void focusRow(std::optional<std::size_t> row);
+    void releaseFocusFrom(std::size_t row);
+
+    void changed(navigation::ElementId element, navigation::Change what) override;
+    void repaintWindow() override;
+    void repaintElement(navigation::ElementId element) override;
+
+    HINSTANCE instance_;
+    Scaling scaling_;
+    HWND form_ = nullptr;
+    HWND tooltip_ = nullptr;
+    navigation::ScreenState state_;
+    std::vector<Control> controls_;
+    std::vector<std::string_view> menuItems_;
+    std::map<std::tuple<std::string_view, int, bool, bool>, HFONT> fonts_;
+    HWND lastFocus_ = nullptr;
+    HWND focusBeforeDeactivation_ = nullptr;
+    bool activated_ = false;
+    bool dragging_ = false;
+};
+
+}  // namespace win32
