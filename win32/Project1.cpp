@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "layout/window.h"
+#include "win32/TApplication.h"
 #include "win32/Unit1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -17,17 +19,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 
     int status = 0;
     {
-        win32::TForm1 Form1(instance, win32::Scaling::ofScreen());
-        Form1.Show();
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (!Form1.handleKey(message)) {
-                TranslateMessage(&message);
-                DispatchMessageW(&message);
-            }
-            Form1.followFocus();
-        }
-        status = int(message.wParam);
+        win32::TApplication Application(instance);
+        Application.setTitle(layout::form.applicationTitle);
+        win32::TForm1 Form1(instance, Application.handle(), win32::Scaling::ofScreen());
+        status = Application.Run(Form1);
     }
     CoUninitialize();
     return status;

@@ -130,7 +130,7 @@ Scaling Scaling::ofScreen()
     return scaling;
 }
 
-TForm1::TForm1(HINSTANCE instance, Scaling scaling) : instance_(instance), scaling_(scaling)
+TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(instance), scaling_(scaling)
 {
     registerClasses(instance_);
     controls_.resize(layout::controlCount);
@@ -145,7 +145,7 @@ TForm1::TForm1(HINSTANCE instance, Scaling scaling) : instance_(instance), scali
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2;
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
     form_ = CreateWindowExW(0, formClass, wide(layout::form.caption).c_str(), style, left, top, width, height,
-                            nullptr, menu, instance_, this);
+                            owner, menu, instance_, this);
     SetWindowLongPtrW(form_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(form_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
     buildMenu();
@@ -449,6 +449,13 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
         else if (!HIWORD(wParam))
             SetFocus(form_);
         return 0;
+    case WM_SYSCOMMAND:
+        // Minimised, the program goes to its task bar button, the main window with it.
+        if (window == form_ && (wParam & 0xfff0) == SC_MINIMIZE) {
+            ShowWindow(GetWindow(form_, GW_OWNER), SW_MINIMIZE);
+            return 0;
+        }
+        break;
     case WM_CLOSE:
         if (window == form_) {
             FormClose();

@@ -32,11 +32,13 @@ struct Scaling {
 
 class TForm1 : private navigation::StateObserver {
 public:
-    TForm1(HINSTANCE instance, Scaling scaling);
+    // The window belongs to `owner`, the application's window.
+    TForm1(HINSTANCE instance, HWND owner, Scaling scaling);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
+    HWND handle() const { return form_; }
     void Show();
     // Keys the window handles itself before they reach a control: Tab and
     // Shift+Tab, the arrow keys and Enter on a button. True when handled.

@@ -23,10 +23,9 @@ RECT rectInParent(HWND control)
     return rect;
 }
 
-void moveBy(HWND control, int dx)
+void moveTo(HWND control, int left, int top)
 {
-    const RECT rect = rectInParent(control);
-    SetWindowPos(control, nullptr, rect.left + dx, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void adjustButtons(HWND box)
@@ -38,16 +37,18 @@ void adjustButtons(HWND box)
         return;
     SetWindowTextW(yes, L"&Yes");
     const RECT noRect = rectInParent(no);
-    const RECT cancelRect = rectInParent(cancel);
     SetWindowTextW(no, L"");
     EnableWindow(no, FALSE);
     ShowWindow(no, SW_HIDE);
     SetWindowTextW(cancel, L"&No");
-    SetWindowPos(cancel, nullptr, noRect.left, noRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // The two buttons left stand in the middle again.
-    const int shift = (cancelRect.left - noRect.left) / 2;
-    moveBy(yes, shift);
-    moveBy(cancel, shift);
+    // The two buttons left stand in the middle of the box, as far apart as before.
+    const RECT yesRect = rectInParent(yes);
+    RECT client{};
+    GetClientRect(box, &client);
+    const int span = noRect.right - yesRect.left;
+    const int left = (client.right - span) / 2;
+    moveTo(yes, left, yesRect.top);
+    moveTo(cancel, left + (noRect.left - yesRect.left), noRect.top);
 }
 
 void centreOnScreen(HWND box)
