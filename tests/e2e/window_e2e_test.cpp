@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTest>
 
-#include "event_loop.h"
+#include "program_under_test.h"
 #include "program_window.h"
 #include "x_display.h"
 
@@ -83,11 +83,10 @@ void WindowE2ETest::init()
 {
     // A failed init() skips cleanup(): end what an earlier test left running.
     stopProgram();
-    program_.setProgram(QStringLiteral(PROJECT1_PATH));
     program_.setProcessChannelMode(QProcess::SeparateChannels);
-    program_.start();
+    programUnderTest::start(program_);
     QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
-    window_ = x_.waitForWindowOf(program_.processId(), startTimeoutMs);
+    window_ = programUnderTest::waitForMainWindow(x_, program_, startTimeoutMs);
     QVERIFY2(window_ != 0, "the program's window did not show");
     // The window settles once painted and placed in its frame.
     const bool settled = QTest::qWaitFor(
@@ -102,6 +101,9 @@ void WindowE2ETest::init()
         QFAIL(qPrintable(QString("the window was not painted and centred: frame at %1,%2 size %3x%4")
                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
+    // An answer to a ping: the program has taken every event so far and is ready for input.
+    // A program still starting up may miss a ping; it answers one of the next.
+    QVERIFY2(QTest::qWaitFor([this] { return x_.ping(window_, 500); }, startTimeoutMs), "the program does not answer");
 }
 
 void WindowE2ETest::stopProgram()
@@ -145,6 +147,15 @@ void WindowE2ETest::titleSizeColourAndPlace()
     for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(100, 100)})
         QCOMPARE(pixels.pixelColor(point), cream);
     QCOMPARE(pixels.pixelColor(homeDiagram()), QColor(212, 208, 200));
+
+    if (programUnderTest::underWine) {
+        // A task bar lists the application's window, with the program's
+        // title, and not the main window it owns.
+        const Window application = programUnderTest::applicationWindow(x_);
+        QVERIFY(application != 0);
+        QVERIFY(x_.atomNames(window_, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        QVERIFY(!x_.atomNames(application, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
 }
 
 void WindowE2ETest::windowManagerOffersNoResizing()
@@ -193,7 +204,7 @@ void WindowE2ETest::resizeAttemptsLeaveTheSize()
     }
     // Whatever the window manager made of it, and the program of that.
     QVERIFY(x_.syncWithWindowManager(window_, 3000));
-    QVERIFY(eventLoop::settled(x_, window_, program_.processId(), 3000));
+    QVERIFY(programUnderTest::settled(x_, window_, program_, 3000));
     QCOMPARE(x_.clientSize(window_), windowContents);
     // Openbox may move a window it cannot resize; the size stays.
     QCOMPARE(x_.frameRect(window_).size(), frame.size());
@@ -203,8 +214,22 @@ void WindowE2ETest::canBeMinimised()
 {
     // The minimise button is left of the maximise button.
     clickOnFrame(closeBoxOf(window_) - QPoint(2 * openboxButtonSpacing, 0));
-    QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Iconic; }, 3000));
+    if (!programUnderTest::underWine) {
+        QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Iconic; }, 3000));
+        QCOMPARE(program_.state(), QProcess::Running);
+        return;
+    }
+    // On Windows the program minimises to its task bar button: the
+    // application's window goes to the task bar, the main window with it;
+    // activating the button brings the main window back.
+    const Window application = programUnderTest::applicationWindow(x_);
+    QVERIFY(application != 0);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return x_.wmState(application) == XDisplay::Iconic && x_.wmState(window_) != XDisplay::Normal; },
+        3000));
     QCOMPARE(program_.state(), QProcess::Running);
+    x_.sendToWindowManager(application, "_NET_ACTIVE_WINDOW", 2);
+    QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Normal; }, 3000));
 }
 
 void WindowE2ETest::closingEndsTheProgramWithoutAQuestion_data()
@@ -251,10 +276,9 @@ void WindowE2ETest::clickOnFrame(QPoint point)
 bool WindowE2ETest::endsWithoutAnotherWindow(int timeoutMs)
 {
     bool otherWindow = false;
-    const qint64 pid = program_.processId();
     const bool ended = QTest::qWaitFor(
         [&] {
-            for (const Window window : x_.windowsOfProcess(pid))
+            for (const Window window : programUnderTest::windows(x_, program_))
                 otherWindow = otherWindow || window != window_;
             return program_.state() == QProcess::NotRunning;
         },
@@ -401,7 +425,7 @@ void WindowE2ETest::typicalVisit()
 
 Window WindowE2ETest::otherWindowTitled(const QString& title)
 {
-    for (const Window window : x_.windowsOfProcess(program_.processId()))
+    for (const Window window : programUnderTest::windows(x_, program_))
         if (window != window_ && x_.title(window) == title)
             return window;
     return 0;
@@ -455,7 +479,7 @@ void WindowE2ETest::chooseFromMenu(const QString& menuKey, const QString& itemKe
 {
     // The window has the keyboard again once a box that had it has gone.
     QVERIFY2(QTest::qWaitFor([this] { return x_.hasInputFocus(window_); }, 3000), "the window did not get the keyboard");
-    QVERIFY(eventLoop::settled(x_, window_, program_.processId(), 3000));
+    QVERIFY(programUnderTest::settled(x_, window_, program_, 3000));
     x_.pressKeys({"Alt_L", menuKey});
     QVERIFY2(QTest::qWaitFor([this] { return x_.menuShownBy(program_.processId()); }, 3000),
              qPrintable("the menu of Alt+" + menuKey + " did not open"));

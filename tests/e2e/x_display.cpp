@@ -71,13 +71,21 @@ void XDisplay::sync()
     XSync(display_, False);
 }
 
+QList<Window> XDisplay::managedWindows()
+{
+    QList<Window> windows;
+    for (const long window : longProperty(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW))
+        windows << Window(window);
+    return windows;
+}
+
 QList<Window> XDisplay::windowsOfProcess(qint64 pid)
 {
     QList<Window> windows;
-    for (const long window : longProperty(display_, root_, atom("_NET_CLIENT_LIST"), XA_WINDOW)) {
-        const QList<long> owner = longProperty(display_, Window(window), atom("_NET_WM_PID"), XA_CARDINAL);
+    for (const Window window : managedWindows()) {
+        const QList<long> owner = longProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL);
         if (!owner.isEmpty() && owner.front() == pid)
-            windows << Window(window);
+            windows << window;
     }
     return windows;
 }
@@ -240,8 +248,9 @@ bool XDisplay::ping(Window window, int timeoutMs)
     const Atom ping = atom("_NET_WM_PING");
     if (!hearsRoot_) {
         // Programs send their answers to the root window, to the window
-        // manager and to whoever listens for changes of the root itself.
-        XSelectInput(display_, root_, StructureNotifyMask);
+        // manager and to whoever listens for changes of the root itself
+        // (Qt) or of its children (Wine).
+        XSelectInput(display_, root_, StructureNotifyMask | SubstructureNotifyMask);
         hearsRoot_ = true;
     }
     const long serial = ++pings_;

@@ -26,6 +26,8 @@ public:
     bool isOpen() const { return display_ != nullptr; }
     QSize screenSize() const;
 
+    // The top-level windows the window manager manages.
+    QList<Window> managedWindows();
     // The managed top-level windows whose _NET_WM_PID is `pid`.
     QList<Window> windowsOfProcess(qint64 pid);
     // Waits until the process has exactly one managed window in the normal
