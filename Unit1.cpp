@@ -17,6 +17,7 @@
 #include "controls/create_control.h"
 #include "controls/icon_name.h"
 #include "controls/look.h"
+#include "core/focus_rule.h"
 #include "layout/menu.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
@@ -51,8 +52,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     // first frame is on screen, or at once when something needs them.
     widgets_.resize(layout::controlCount);
     buildControls(Build::ShownAtStart);
-    for (const std::size_t row : layout::focusOrder())
-        focusOrder_.push_back({row, layout::isTabStop(layout::windowControls[row].kind)});
     clientArea_->installEventFilter(this);
     state_.setObserver(this);
     new controls::DesktopCentring(this);
@@ -255,44 +254,23 @@ bool TForm1::focusNextPrevChild(bool next)
 
 bool TForm1::focusInTabOrder(QWidget* from, bool forward)
 {
-    const auto count = std::ssize(focusOrder_);
-    if (count == 0)
+    const auto found = std::ranges::find(widgets_, from);
+    const std::optional<std::size_t> fromRow =
+        from && found != widgets_.end() ? std::optional(std::size_t(found - widgets_.begin())) : std::nullopt;
+    const std::optional<std::size_t> row =
+        focus::nextTabStop(fromRow, forward, [this](std::size_t r) { return usable(widgets_[r]); });
+    if (!row)
         return false;
-    const auto found = std::ranges::find_if(focusOrder_, [&](const FocusStop& stop) {
-        return from && widgets_[stop.row] == from;
-    });
-    // With no control focused, Tab starts before the first and Shift+Tab after the last.
-    std::ptrdiff_t position = found == focusOrder_.end() ? (forward ? -1 : count) : found - focusOrder_.begin();
-    for (std::ptrdiff_t step = 0; step < count; ++step) {
-        position = ((forward ? position + 1 : position - 1) + count) % count;
-        const FocusStop& candidate = focusOrder_[std::size_t(position)];
-        QWidget* widget = widgets_[candidate.row];
-        if (candidate.tabStop && usable(widget)) {
-            widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    widgets_[*row]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void TForm1::focusSibling(std::size_t row, bool forward)
 {
-    // Among the controls of the button's own container in TabOrder, visible
-    // panels included, wrapping around and skipping hidden or disabled ones.
-    const std::vector<std::size_t> siblings = layout::childrenInTabOrder(layout::parentOf(row));
-    const auto count = std::ssize(siblings);
-    const auto found = std::ranges::find(siblings, row);
-    if (found == siblings.end())
-        return;
-    std::ptrdiff_t position = found - siblings.begin();
-    for (std::ptrdiff_t step = 1; step < count; ++step) {
-        position = ((forward ? position + 1 : position - 1) + count) % count;
-        QWidget* candidate = widgets_[siblings[std::size_t(position)]];
-        if (usable(candidate)) {
-            candidate->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    const std::optional<std::size_t> sibling =
+        focus::nextSibling(row, forward, [this](std::size_t r) { return usable(widgets_[r]); });
+    if (sibling)
+        widgets_[*sibling]->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::releaseFocusFrom(QWidget* widget)

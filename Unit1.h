@@ -41,7 +41,7 @@ private:
     void placeInStack(std::size_t row);
     void buildMenu();
     // Gives the focus to the control that Tab reaches first from `from`
-    // (searching forwards or backwards, wrapping), or to none.
+    // (searching forwards or backwards, wrapping), or to none (core/focus_rule).
     bool focusInTabOrder(QWidget* from, bool forward);
     // Moves the focus from the button in `row` to the next or previous of
     // its siblings that can take it.
@@ -56,10 +56,5 @@ private:
     navigation::ScreenState state_;
     QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> widgets_;        // by layout row; null until built
-    struct FocusStop {
-        std::size_t row;
-        bool tabStop;  // panels and group boxes lead the way, Tab does not stop there
-    };
-    std::vector<FocusStop> focusOrder_;    // the controls with a TabOrder, nested
     bool activated_ = false;
 };

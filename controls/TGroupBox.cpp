@@ -15,25 +15,11 @@ void TGroupBox::paintEvent(QPaintEvent*)
     const QColor colour = palette().color(QPalette::Window);
     painter.fillRect(rect(), colour);
 
-    // Etched: a light frame one pixel right of and below a dark one. The
-    // light top line runs at half the caption's height, the dark one just
-    // above it; the dark frame's right and bottom lines lie inside the
-    // light ones.
-    const int half = captionLook_.height / 2;
-    const QColor light = colourOf(layout::Colour::BtnHighlight);
-    const QColor dark = colourOf(layout::Colour::BtnShadow);
-    const auto frame = [&](QRect r, QColor c) {
-        painter.fillRect(r.left(), r.top(), r.width(), 1, c);
-        painter.fillRect(r.left(), r.bottom(), r.width(), 1, c);
-        painter.fillRect(r.left(), r.top(), 1, r.height(), c);
-        painter.fillRect(r.right(), r.top(), 1, r.height(), c);
-    };
-    frame(QRect(QPoint(1, half), QPoint(width() - 1, height() - 1)), light);
-    frame(QRect(QPoint(0, half - 1), QPoint(width() - 2, height() - 2)), dark);
+    paintFills(painter, look::groupBoxFrame(width(), height(), captionLook_.height));
 
     if (caption_.isEmpty())
         return;
-    const QRect captionBox(8, 0, textWidth(caption_, captionLook_), captionLook_.height);
+    const QRect captionBox(look::groupBoxCaptionLeft, 0, textWidth(caption_, captionLook_), captionLook_.height);
     painter.fillRect(captionBox, colour);
     painter.setPen(palette().color(QPalette::Active, QPalette::WindowText));
     drawTextLine(painter, captionBox.topLeft(), caption_, captionLook_);

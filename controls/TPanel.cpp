@@ -22,20 +22,7 @@ void TPanel::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!bevelOuter_)
         return;
-    // Ring by ring from the outside in: light up the left column and along the
-    // top row, then dark down the right column and along the whole bottom row,
-    // so the dark wins where they meet (a panel 1 px high is a dark line).
-    const QColor light = colourOf(layout::Colour::BtnHighlight);
-    const QColor dark = colourOf(layout::Colour::BtnShadow);
-    for (int ring = 0; ring < bevelWidth_; ++ring) {
-        const QRect r = rect().adjusted(ring, ring, -ring, -ring);
-        if (r.width() <= 0 || r.height() <= 0)
-            break;
-        painter.fillRect(r.left(), r.top(), 1, r.height(), light);
-        painter.fillRect(r.left(), r.top(), r.width(), 1, light);
-        painter.fillRect(r.right(), r.top(), 1, r.height(), dark);
-        painter.fillRect(r.left(), r.bottom(), r.width(), 1, dark);
-    }
+    paintFills(painter, look::panelEdges(width(), height(), bevelWidth_));
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event)

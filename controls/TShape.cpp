@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "core/look_rules.h"
+
 namespace controls {
 
 TShape::TShape(layout::ShapeType type, QColor fill, int penWidth, QWidget* parent)
@@ -31,10 +33,8 @@ void TShape::paintEvent(QPaintEvent*)
         innerPath.addEllipse(inner);
         break;
     case layout::ShapeType::RoundRect: {
-        // The corner ellipse is a quarter of the middle line's shorter side;
-        // the outer and inner edges lie half the pen away from that line.
-        const int middleShorter = std::min(width(), height()) - penWidth_ + 1;
-        const qreal radius = (middleShorter / 4) / 2.0;
+        // The outer and inner edges lie half the pen away from the middle line.
+        const qreal radius = look::shapeFigure(width(), height(), penWidth_, type_).corner / 2.0;
         const qreal outerRadius = radius + pen / 2;
         const qreal innerRadius = std::max<qreal>(0, radius - pen / 2);
         outerPath.addRoundedRect(outer, outerRadius, outerRadius);

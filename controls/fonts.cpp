@@ -42,23 +42,6 @@ const std::array substitutes{
     Substitute{"Arial", 1000, liberationSans},
 };
 
-// Line height and ascent of the original faces at the sizes the screens use.
-struct OriginalLine {
-    std::string_view face;
-    int height;  // the font's height as the layout gives it, positive
-    int lineHeight;
-    int ascent;
-};
-
-const std::array originalLines{
-    OriginalLine{"MS Sans Serif", 11, 13, 11},
-    OriginalLine{"MS Sans Serif", 13, 16, 13},
-    OriginalLine{"MS Sans Serif", 16, 20, 16},
-    OriginalLine{"MS Sans Serif", 19, 24, 19},
-    OriginalLine{"Tahoma", 19, 23, 19},
-    OriginalLine{"Arial", 11, 14, 11},
-};
-
 }  // namespace
 
 void installEmbeddedFonts()
@@ -86,11 +69,8 @@ TextLook textLookOf(const layout::Font& font)
     look.font.setItalic(font.italic);
     look.smear = font.bold && look.font.family() == tahoma;
 
-    const auto original = std::ranges::find_if(originalLines, [&](const OriginalLine& row) {
-        return row.face == font.face && row.height == pixels;
-    });
-    if (original != originalLines.end()) {
-        look.height = original->lineHeight;
+    if (const std::optional<look::LineMetrics> original = look::originalLine(font)) {
+        look.height = original->height;
         look.ascent = original->ascent;
     } else {
         const QFontMetrics metrics(look.font);

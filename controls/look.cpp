@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -41,25 +42,15 @@ public:
 
 QColor colourOf(layout::Colour colour)
 {
-    using layout::Colour;
-    switch (colour) {
-    case Colour::Inherit: return {};
-    case Colour::Cream: return {255, 251, 240};
-    case Colour::Black: return {0, 0, 0};
-    case Colour::White: return {255, 255, 255};
-    case Colour::Red: return {255, 0, 0};
-    case Colour::Blue: return {0, 0, 255};
-    // The system colours of the classic light scheme.
-    case Colour::WindowText: return {0, 0, 0};
-    case Colour::Window: return {255, 255, 255};
-    case Colour::BtnFace: return {212, 208, 200};
-    case Colour::BtnHighlight: return {255, 255, 255};
-    case Colour::BtnShadow: return {128, 128, 128};
-    case Colour::InfoBk: return {255, 255, 225};
-    case Colour::ActiveBorder: return {212, 208, 200};
-    case Colour::ActiveCaption: return {10, 36, 106};
-    }
-    return {};
+    // The system colours in the classic light scheme, the same on every desktop.
+    const std::optional<std::uint32_t> rgb = look::classicRgb(colour);
+    return rgb ? QColor::fromRgb(QRgb(*rgb)) : QColor();
+}
+
+void paintFills(QPainter& painter, const std::vector<look::Fill>& fills)
+{
+    for (const look::Fill& fill : fills)
+        painter.fillRect(fill.rect.left, fill.rect.top, fill.rect.width, fill.rect.height, colourOf(fill.colour));
 }
 
 Qt::CursorShape cursorOf(layout::Cursor cursor)

@@ -9,6 +9,7 @@
 #include <Qt>
 #include <string_view>
 
+#include "core/look_rules.h"
 #include "layout/vocabulary.h"
 
 class QApplication;
@@ -61,6 +62,10 @@ void installAccessibility();
 void markAsDecoration(QWidget* widget);
 
 Qt::CursorShape cursorOf(layout::Cursor cursor);
+
+// Fills the rectangles of a look rule (a panel's rings, a bevel's lines, a
+// group box's frame) in their colours, in order.
+void paintFills(QPainter& painter, const std::vector<look::Fill>& fills);
 
 // The classic widget style, the system colours of the scheme, the fonts and
 // the tooltip timing, for the whole application.

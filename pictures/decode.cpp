@@ -11,6 +11,7 @@
 
 #include <jpeglib.h>
 
+#include "core/picture_checks.h"
 #include "draw_rules.h"
 
 namespace pictures {
@@ -28,9 +29,6 @@ QImage readBuiltIn(std::span<const std::uint8_t> data, const char* format)
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
-
-// Far larger than any picture of the program; a header claiming more is damaged.
-constexpr JDIMENSION maxSide = 8192;
 
 // libjpeg reports errors through a callback that must not return; it jumps
 // back into decodeJpeg instead of ending the process. Warnings (such as
@@ -89,7 +87,7 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > maxSide || info.image_height > maxSide) {
+    if (!plausibleSize(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return {};
     }
@@ -131,24 +129,10 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
 
 QImage decodeBitmap(std::span<const std::uint8_t> data)
 {
-    // Qt's own bitmap reader does the parsing; only the two uncompressed
-    // kinds the program uses are accepted.
-    constexpr std::size_t headers = 14 + 40;
-    if (data.size() < headers || data[0] != 'B' || data[1] != 'M')
-        return {};
-    const auto little16 = [&](std::size_t at) { return unsigned(data[at]) | unsigned(data[at + 1]) << 8; };
-    const auto little32 = [&](std::size_t at) { return little16(at) | little16(at + 2) << 16; };
-    const unsigned bitsPerPixel = little16(28);
-    const unsigned compression = little32(30);
-    if ((bitsPerPixel != 24 && bitsPerPixel != 8) || compression != 0)
-        return {};
-    // Qt's reader fills missing rows in; a bitmap cut short is damaged here.
-    const std::uint64_t pixelOffset = little32(10);
-    const std::uint64_t width = little32(18);
-    const auto height = std::int32_t(little32(22));
-    const std::uint64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    const std::uint64_t rows = height < 0 ? std::uint64_t(-std::int64_t(height)) : std::uint64_t(height);
-    if (width == 0 || width > maxSide || rows == 0 || rows > maxSide || pixelOffset + rowBytes * rows > data.size())
+    // Qt's own bitmap reader does the parsing, of what the checks accept:
+    // the two uncompressed kinds the program uses, not cut short (Qt's
+    // reader would fill missing rows in).
+    if (!checkBitmap(data))
         return {};
 
     const QImage image = readBuiltIn(data, "BMP");

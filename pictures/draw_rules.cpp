@@ -1,8 +1,35 @@
 #include "draw_rules.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace pictures {
+
+namespace {
+
+look::Pixels pixelsOf(const QImage& picture, QImage::Format format)
+{
+    const QImage source = picture.convertToFormat(format);
+    look::Pixels pixels{source.width(), source.height(), {}};
+    pixels.words.reserve(std::size_t(source.width()) * std::size_t(source.height()));
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        pixels.words.insert(pixels.words.end(), line, line + source.width());
+    }
+    return pixels;
+}
+
+QImage imageOf(const look::Pixels& pixels, QImage::Format format)
+{
+    QImage image(pixels.width, pixels.height, format);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < pixels.height; ++y)
+        std::copy_n(pixels.words.begin() + std::ptrdiff_t(y) * pixels.width, pixels.width,
+                    reinterpret_cast<QRgb*>(image.scanLine(y)));
+    return image;
+}
+
+}  // namespace
 
 QImage stretchedNearest(const QImage& picture, QSize size)
 {
@@ -10,36 +37,16 @@ QImage stretchedNearest(const QImage& picture, QSize size)
         return {};
     // Opaque pictures stay opaque (RGB32), which draws without blending.
     const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    const QImage source = picture.convertToFormat(format);
-    QImage target(size, format);
-    if (target.isNull())
-        return {};
-    std::vector<int> columns(std::size_t(size.width()));
-    for (int x = 0; x < size.width(); ++x)
-        columns[std::size_t(x)] = nearestSource(x, source.width(), size.width());
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(
-            source.constScanLine(nearestSource(y, source.height(), size.height())));
-        auto* to = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            to[x] = from[columns[std::size_t(x)]];
-    }
-    return target;
+    return imageOf(look::stretchedNearest(pixelsOf(picture, format), size.width(), size.height()), format);
 }
 
 QImage transparentByBottomLeft(const QImage& picture)
 {
     if (picture.isNull())
         return {};
-    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = result.pixel(0, result.height() - 1);
-    for (int y = 0; y < result.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            if (line[x] == key)
-                line[x] = 0;
-    }
-    return result;
+    look::Pixels pixels = pixelsOf(picture, QImage::Format_ARGB32);
+    look::makeBottomLeftSeeThrough(pixels);
+    return imageOf(pixels, QImage::Format_ARGB32);
 }
 
 }  // namespace pictures

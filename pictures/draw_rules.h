@@ -4,15 +4,11 @@
 #include <QImage>
 #include <QSize>
 
+#include "core/look_rules.h"
+
 namespace pictures {
 
-// Stretching `length` pixels to `stretchedLength` without smoothing, pixel
-// `target` of the stretched row or column takes source pixel
-// target * length / stretchedLength, counting from the top-left corner of both.
-constexpr int nearestSource(int target, int length, int stretchedLength)
-{
-    return int(qint64(target) * length / stretchedLength);
-}
+using look::nearestSource;
 
 // The picture scaled to `size` without smoothing: every target pixel takes
 // the colour of one source pixel, rows and columns being dropped or repeated.

@@ -11,6 +11,7 @@
 
 #include <jpeglib.h>
 
+#include "core/picture_checks.h"
 #include "pictures/decode.h"
 #include "pictures/draw_rules.h"
 #include "pictures/embedded.h"
@@ -236,6 +237,9 @@ void PicturesTest::bitmapsDecodeExactly()
     QFETCH(QSize, size);
     QFETCH(QList<QRgb>, topDown);
 
+    const std::optional<pictures::BitmapFacts> facts = pictures::checkBitmap(data);
+    QVERIFY(facts);
+    QCOMPARE(QSize(int(facts->width), int(facts->height)), size);
     const QImage image = pictures::decodeBitmap(data);
     QCOMPARE(image.size(), size);
     for (int y = 0; y < size.height(); ++y)
@@ -255,11 +259,16 @@ void PicturesTest::damagedBitmapDecodesToNothing_data()
     Bytes compressed = good;
     compressed[30] = 1;  // run-length encoded
     QTest::newRow("compressed") << compressed;
+    Bytes tableTooLong = bitmap(2, 2, 8, {0, 1, 1, 0}, {qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    tableTooLong[47] = 1;  // claims 256 colours where two are stored: the table runs into the pixels
+    QTest::newRow("colour table longer than its room") << tableTooLong;
 }
 
 void PicturesTest::damagedBitmapDecodesToNothing()
 {
     QFETCH(Bytes, data);
+    // The checks both windows make before any decoder sees the data refuse it.
+    QVERIFY(!pictures::checkBitmap(data));
     QVERIFY(pictures::decodeBitmap(data).isNull());
 }
 
