@@ -2,13 +2,14 @@
 // The main window's own settings.
 
 #include "fonts.h"
+#include "project1_version.h"
 
 namespace layout {
 
 inline constexpr Form form{
     .caption = "Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK",
     .applicationTitle = "Deutsche Siedler in Deutsch-Quelvarien",
-    .version = "1.0.1.1",
+    .version = PROJECT1_VERSION,
     .clientWidth = 992,
     .clientHeight = 626,
     .colour = Colour::Cream,
