@@ -110,24 +110,9 @@ void TForm1::buildControl(std::size_t row)
 
 void TForm1::placeInStack(std::size_t row)
 {
-    // Among siblings, windowed controls lie above the non-windowed ones, each
-    // group in table order: the control goes right under the lowest built
-    // sibling that belongs above it.
-    const auto height = [](std::size_t r) {
-        return std::pair(layout::isWindowed(layout::windowControls[r].kind), r);
-    };
-    const std::size_t parentRow = layout::parentOf(row);
-    std::size_t under = layout::noControl;
-    for (std::size_t sibling = 0; sibling < layout::controlCount; ++sibling) {
-        if (sibling == row || !widgets_[sibling] || layout::parentOf(sibling) != parentRow)
-            continue;
-        if (height(sibling) > height(row) && (under == layout::noControl || height(sibling) < height(under)))
-            under = sibling;
-    }
-    if (under == layout::noControl)
-        widgets_[row]->raise();
-    else
-        widgets_[row]->stackUnder(widgets_[under]);
+    // Rows are built in table order, which is the stacking order among
+    // siblings (layout/window_controls.h checks it while compiling).
+    widgets_[row]->raise();
 }
 
 namespace {

@@ -96,9 +96,25 @@ consteval bool parentsComeFirstAndContain()
     return true;
 }
 
+// Within each parent, the non-windowed kinds (labels, images, shapes,
+// bevels) come before the windowed ones, so the table order is the stacking
+// order: a window that builds the rows in order puts each on top.
+consteval bool drawnControlsComeFirst()
+{
+    for (std::size_t i = 0; i < controlCount; ++i)
+        for (std::size_t later = i + 1; later < controlCount; ++later)
+            if (parentOf(later) == parentOf(i) && isWindowed(windowControls[i].kind)
+                && !isWindowed(windowControls[later].kind))
+                return false;
+    return true;
+}
+
 }  // namespace detail
 
 static_assert(detail::namesAreUnique(), "every control needs a name of its own");
+static_assert(detail::drawnControlsComeFirst(),
+              "within a parent, labels, images, shapes and bevels are listed before panels, group boxes, "
+              "buttons and memos");
 static_assert(detail::parentsComeFirstAndContain(),
               "a control's parent must be a panel or group box listed above it");
 
