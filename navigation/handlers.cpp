@@ -6,77 +6,73 @@
 
 namespace navigation {
 
-namespace {
+struct ScreenState::ButtonBindings {
+    using Handler = void (ScreenState::*)();
+    struct Binding {
+        ElementId button;
+        Handler handler;
+    };
 
-using Handler = void (ScreenState::*)();
+    static constexpr Binding table[] = {
+        {"bAnsiedlung", &ScreenState::bAnsiedlungClick},
+        {"bTatigkeiten", &ScreenState::bTatigkeitenClick},
+        {"bBeispiel", &ScreenState::bBeispielClick},
+        {"bVerteilung", &ScreenState::bVerteilungClick},
+        {"bImpressum", &ScreenState::bImpressumClick},
+        {"bQuellenangaben", &ScreenState::bQuellenangabenClick},
+        {"bImpressumschliess", &ScreenState::bImpressumschliessClick},
+        {"bQuellenschliess", &ScreenState::bQuellenschliessClick},
+        {"bBesZuruck", &ScreenState::bBesZuruckClick},
+        {"bBesiedlung", &ScreenState::bBesiedlungClick},
+        {"bLeben", &ScreenState::bLebenClick},
+        {"bTatZuruck", &ScreenState::bTatZuruckClick},
+        {"bBerufe", &ScreenState::bBerufeClick},
+        {"bFarmer", &ScreenState::bFarmerClick},
+        {"bHandler", &ScreenState::bHandlerClick},
+        {"bBspZuruck", &ScreenState::bBspZuruckClick},
+        {"bBiographie", &ScreenState::bBiographieClick},
+        {"Button2", &ScreenState::Button2Click},
+        {"bVertZuruck", &ScreenState::bVertZuruckClick},
+        {"bKarte1", &ScreenState::bKarte1Click},
+        {"bKarte2", &ScreenState::bKarte2Click},
+        {"bDiagramm1", &ScreenState::bDiagramm1Click},
+        {"bDiagramm2", &ScreenState::bDiagramm2Click},
+        {"Button1", &ScreenState::Button1Click},
+        {"bAdditional", &ScreenState::bAdditionalClick},
+    };
 
-struct Binding {
-    ElementId button;
-    Handler handler;
-};
-
-constexpr Binding bindings[] = {
-    {"bAnsiedlung", &ScreenState::bAnsiedlungClick},
-    {"bTatigkeiten", &ScreenState::bTatigkeitenClick},
-    {"bBeispiel", &ScreenState::bBeispielClick},
-    {"bVerteilung", &ScreenState::bVerteilungClick},
-    {"bImpressum", &ScreenState::bImpressumClick},
-    {"bQuellenangaben", &ScreenState::bQuellenangabenClick},
-    {"bImpressumschliess", &ScreenState::bImpressumschliessClick},
-    {"bQuellenschliess", &ScreenState::bQuellenschliessClick},
-    {"bBesZuruck", &ScreenState::bBesZuruckClick},
-    {"bBesiedlung", &ScreenState::bBesiedlungClick},
-    {"bLeben", &ScreenState::bLebenClick},
-    {"bTatZuruck", &ScreenState::bTatZuruckClick},
-    {"bBerufe", &ScreenState::bBerufeClick},
-    {"bFarmer", &ScreenState::bFarmerClick},
-    {"bHandler", &ScreenState::bHandlerClick},
-    {"bBspZuruck", &ScreenState::bBspZuruckClick},
-    {"bBiographie", &ScreenState::bBiographieClick},
-    {"Button2", &ScreenState::Button2Click},
-    {"bVertZuruck", &ScreenState::bVertZuruckClick},
-    {"bKarte1", &ScreenState::bKarte1Click},
-    {"bKarte2", &ScreenState::bKarte2Click},
-    {"bDiagramm1", &ScreenState::bDiagramm1Click},
-    {"bDiagramm2", &ScreenState::bDiagramm2Click},
-    {"Button1", &ScreenState::Button1Click},
-    {"bAdditional", &ScreenState::bAdditionalClick},
-};
-
-// Every button of the window has exactly one handler, and only buttons have one.
-consteval bool everyButtonBoundOnce()
-{
-    for (const Binding& binding : bindings)
-        if (binding.button.layout().kind != layout::Kind::Button)
-            return false;
-    for (std::size_t row = 0; row < layout::controlCount; ++row) {
-        if (layout::windowControls[row].kind != layout::Kind::Button)
-            continue;
-        const auto count = std::ranges::count_if(
-            bindings, [row](const Binding& binding) { return binding.button.row() == row; });
-        if (count != 1)
-            return false;
+    // Every button of the window has exactly one handler, and only buttons have one.
+    static consteval bool everyButtonBoundOnce()
+    {
+        for (const Binding& binding : table)
+            if (binding.button.layout().kind != layout::Kind::Button)
+                return false;
+        for (std::size_t row = 0; row < layout::controlCount; ++row) {
+            if (layout::windowControls[row].kind != layout::Kind::Button)
+                continue;
+            const auto count = std::ranges::count_if(
+                table, [row](const Binding& binding) { return binding.button.row() == row; });
+            if (count != 1)
+                return false;
+        }
+        return true;
     }
-    return true;
-}
-static_assert(everyButtonBoundOnce(), "each button needs exactly one click handler");
-
-}  // namespace
-
+};
 void ScreenState::click(ElementId button)
 {
-    for (const Binding& binding : bindings)
+    static_assert(ButtonBindings::everyButtonBoundOnce(), "each button needs exactly one click handler");
+    for (const ButtonBindings::Binding& binding : ButtonBindings::table)
         if (binding.button == button) {
             (this->*binding.handler)();
             return;
         }
 }
 
-const std::vector<ElementId>& ScreenState::buttons()
+const std::vector<ElementId>& buttonsWithHandlers()
 {
     static const std::vector<ElementId> all = [] {
         std::vector<ElementId> list;
-        for (const Binding& binding : bindings)
+        for (const ScreenState::ButtonBindings::Binding& binding : ScreenState::ButtonBindings::table)
             list.push_back(binding.button);
         std::ranges::sort(list, {}, &ElementId::row);
         return list;

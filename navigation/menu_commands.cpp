@@ -11,54 +11,55 @@ namespace navigation {
 
 namespace {
 
-using Command = void (ScreenState::*)();
-
-struct MenuBinding {
-    std::string_view item;
-    Command command;
-};
-
-constexpr MenuBinding menuBindings[] = {
-    {"Restart1", &ScreenState::Restart1Click},
-    {"Ansiedlung1", &ScreenState::Ansiedlung1Click},
-    {"tigkeiten1", &ScreenState::tigkeiten1Click},
-    {"Beispiel1", &ScreenState::Beispiel1Click},
-    {"Verteilung1", &ScreenState::Verteilung1Click},
-    {"Quellenangaben1", &ScreenState::Quellenangaben1Click},
-    {"ber1", &ScreenState::ber1Click},
-};
-
 // The one item the window answers itself: Exit asks before it ends the program.
 constexpr std::string_view exitItem = "Exit1";
 
-// Every item of the menu has exactly one command, or is Exit; no command
-// names an item the menu lacks.
-consteval bool everyItemBoundOnce()
-{
-    std::size_t items = 0;
-    for (const layout::Menu& menu : layout::mainMenu)
-        for (const layout::MenuItem& item : menu.items) {
-            ++items;
-            const auto count = std::ranges::count(menuBindings, item.name, &MenuBinding::item);
-            if (count != (item.name == exitItem ? 0 : 1))
-                return false;
-        }
-    return items == std::size(menuBindings) + 1;
-}
-static_assert(everyItemBoundOnce(), "each menu item but Exit needs exactly one command");
-
 }  // namespace
+
+struct ScreenState::MenuBindings {
+    using Command = void (ScreenState::*)();
+    struct Binding {
+        std::string_view item;
+        Command command;
+    };
+
+    static constexpr Binding table[] = {
+        {"Restart1", &ScreenState::Restart1Click},
+        {"Ansiedlung1", &ScreenState::Ansiedlung1Click},
+        {"tigkeiten1", &ScreenState::tigkeiten1Click},
+        {"Beispiel1", &ScreenState::Beispiel1Click},
+        {"Verteilung1", &ScreenState::Verteilung1Click},
+        {"Quellenangaben1", &ScreenState::Quellenangaben1Click},
+        {"ber1", &ScreenState::ber1Click},
+    };
+
+    // Every item of the menu has exactly one command, or is Exit; no command
+    // names an item the menu lacks.
+    static consteval bool everyItemBoundOnce()
+    {
+        std::size_t items = 0;
+        for (const layout::Menu& menu : layout::mainMenu)
+            for (const layout::MenuItem& item : menu.items) {
+                ++items;
+                const auto count = std::ranges::count(table, item.name, &Binding::item);
+                if (count != (item.name == exitItem ? 0 : 1))
+                    return false;
+            }
+        return items == std::size(table) + 1;
+    }
+};
 
 bool ScreenState::choose(std::string_view menuItem)
 {
-    const auto* binding = std::ranges::find(menuBindings, menuItem, &MenuBinding::item);
-    if (binding == std::end(menuBindings))
+    static_assert(MenuBindings::everyItemBoundOnce(), "each menu item but Exit needs exactly one command");
+    const auto* binding = std::ranges::find(MenuBindings::table, menuItem, &MenuBindings::Binding::item);
+    if (binding == std::end(MenuBindings::table))
         return false;
     (this->*binding->command)();
     return true;
 }
 
-std::vector<std::string_view> ScreenState::menuCommands()
+std::vector<std::string_view> menuItemsWithCommands()
 {
     std::vector<std::string_view> items;
     for (const layout::Menu& menu : layout::mainMenu)

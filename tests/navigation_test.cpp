@@ -28,7 +28,7 @@ QString text(std::string_view view)
 
 bool isMenuCommand(const QString& name)
 {
-    return std::ranges::count(ScreenState::menuCommands(), name.toStdString()) == 1;
+    return std::ranges::count(navigation::menuItemsWithCommands(), name.toStdString()) == 1;
 }
 
 // Clicks the named buttons one after the other as a user would: each must
@@ -136,11 +136,11 @@ struct Action {
 std::vector<Action> userActions()
 {
     std::vector<Action> actions;
-    for (const ElementId button : ScreenState::buttons())
+    for (const ElementId button : navigation::buttonsWithHandlers())
         actions.push_back({std::string(button.name()),
                            [button](const ScreenState& s) { return s.takesInput(button); },
                            [button](ScreenState& s) { s.click(button); }});
-    for (const std::string_view item : ScreenState::menuCommands())
+    for (const std::string_view item : navigation::menuItemsWithCommands())
         actions.push_back({std::string(item), [](const ScreenState&) { return true; },
                            [item](ScreenState& s) { s.choose(item); }});
     // "Exit" answered "No" changes nothing; answered "Yes" it ends the
@@ -349,10 +349,13 @@ void NavigationTest::wideningStepsInOrder()
     QFETCH(QStringList, events);
 
     ScreenState state;
-    if (captionBefore == "Caprivi-Zipfel <-")
+    if (captionBefore == "Caprivi-Zipfel <-") {
         state.click("bAdditional");
-    else if (!captionBefore.isEmpty())
-        state.setCaption("bAdditional", "Caprivi-Zipfel");
+    } else if (!captionBefore.isEmpty()) {
+        navigation::ScreenValues unknownCaption;
+        unknownCaption.setCaption("bAdditional", "Caprivi-Zipfel");
+        state = ScreenState(unknownCaption);
+    }
     const bool wasWide = state.caption("bAdditional") == "Caprivi-Zipfel <-";
 
     Recorder recorder;
@@ -419,7 +422,7 @@ void NavigationTest::programmaticClickIgnoresEnabledAndVisible()
 
 void NavigationTest::hidingAContainerKeepsTheChildFlags()
 {
-    ScreenState state;
+    navigation::ScreenValues state;
     state.show("gbVerteilung");
     state.show("pInformation");
     state.disable("gbVerteilung");

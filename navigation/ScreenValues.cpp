@@ -1,8 +1,8 @@
-#include "ScreenState.h"
+#include "ScreenValues.h"
 
 namespace navigation {
 
-ScreenState::ScreenState()
+ScreenValues::ScreenValues()
 {
     values_.elements.reserve(layout::controlCount);
     for (const layout::Control& row : layout::windowControls)
@@ -10,7 +10,7 @@ ScreenState::ScreenState()
             {.visible = row.visible, .enabled = true, .left = row.left, .width = row.width, .caption = row.caption});
 }
 
-bool ScreenState::onScreen(ElementId element) const
+bool ScreenValues::onScreen(ElementId element) const
 {
     for (std::size_t row = element.row(); row != layout::noControl; row = layout::parentOf(row))
         if (!values_.elements[row].visible)
@@ -18,7 +18,7 @@ bool ScreenState::onScreen(ElementId element) const
     return true;
 }
 
-bool ScreenState::takesInput(ElementId element) const
+bool ScreenValues::takesInput(ElementId element) const
 {
     if (!onScreen(element))
         return false;
@@ -28,13 +28,13 @@ bool ScreenState::takesInput(ElementId element) const
     return true;
 }
 
-void ScreenState::notify(ElementId element, Change what)
+void ScreenValues::notify(ElementId element, Change what)
 {
     if (observer_)
         observer_->changed(element, what);
 }
 
-void ScreenState::setVisible(ElementId element, bool visible)
+void ScreenValues::setVisible(ElementId element, bool visible)
 {
     Element& e = values_.elements[element.row()];
     if (e.visible == visible)
@@ -43,7 +43,7 @@ void ScreenState::setVisible(ElementId element, bool visible)
     notify(element, Change::Visible);
 }
 
-void ScreenState::setEnabled(ElementId element, bool enabled)
+void ScreenValues::setEnabled(ElementId element, bool enabled)
 {
     Element& e = values_.elements[element.row()];
     if (e.enabled == enabled)
@@ -52,7 +52,7 @@ void ScreenState::setEnabled(ElementId element, bool enabled)
     notify(element, Change::Enabled);
 }
 
-void ScreenState::setLeft(ElementId element, int left)
+void ScreenValues::setLeft(ElementId element, int left)
 {
     Element& e = values_.elements[element.row()];
     if (e.left == left)
@@ -61,7 +61,7 @@ void ScreenState::setLeft(ElementId element, int left)
     notify(element, Change::Left);
 }
 
-void ScreenState::setWidth(ElementId element, int width)
+void ScreenValues::setWidth(ElementId element, int width)
 {
     Element& e = values_.elements[element.row()];
     if (e.width == width)
@@ -70,7 +70,7 @@ void ScreenState::setWidth(ElementId element, int width)
     notify(element, Change::Width);
 }
 
-void ScreenState::setCaption(ElementId element, std::string_view caption)
+void ScreenValues::setCaption(ElementId element, std::string_view caption)
 {
     Element& e = values_.elements[element.row()];
     if (e.caption == caption)
@@ -79,13 +79,13 @@ void ScreenState::setCaption(ElementId element, std::string_view caption)
     notify(element, Change::Caption);
 }
 
-void ScreenState::repaintWindow()
+void ScreenValues::repaintWindow()
 {
     if (observer_)
         observer_->repaintWindow();
 }
 
-void ScreenState::repaint(ElementId element)
+void ScreenValues::repaint(ElementId element)
 {
     if (observer_)
         observer_->repaintElement(element);
