@@ -5,14 +5,12 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
 #include "content/texts.h"
 #include "controls/DesktopCentring.h"
+#include "controls/ExitBoxes.h"
 #include "controls/TButton.h"
 #include "controls/create_control.h"
 #include "controls/icon_name.h"
@@ -123,33 +121,11 @@ bool usable(const QWidget* widget)
     return widget && widget->isVisible() && widget->isEnabled();
 }
 
-std::vector<std::string_view> captionsOf(std::span<const layout::MenuItem> items)
-{
-    std::vector<std::string_view> captions;
-    for (const layout::MenuItem& item : items)
-        captions.push_back(item.caption);
-    return captions;
-}
-
-// A message box in the middle of the screen, as the desktop's own boxes are.
-void centreOnScreen(QMessageBox& box)
-{
-    box.adjustSize();
-    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    QRect frame(QPoint(), box.size());
-    frame.moveCenter(screen->geometry().center());
-    box.move(frame.topLeft());
-}
-
 }  // namespace
 
 void TForm1::buildMenu()
 {
-    std::vector<std::string_view> menuCaptions;
-    for (const layout::Menu& menu : layout::mainMenu)
-        menuCaptions.push_back(menu.caption);
-    const std::vector<std::string> menuTitles = navigation::withAccessKeys(menuCaptions);
-
+    const std::vector<std::string> menuTitles = navigation::withAccessKeys(layout::mainMenu);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     // The classic desktop's menu bar is 19 px high at 96 pixels per inch.
@@ -158,7 +134,7 @@ void TForm1::buildMenu()
         const layout::Menu& menu = layout::mainMenu[m];
         QMenu* level = bar->addMenu(textOf(menuTitles[m]));
         level->setObjectName(textOf(menu.name));
-        const std::vector<std::string> itemTitles = navigation::withAccessKeys(captionsOf(menu.items));
+        const std::vector<std::string> itemTitles = navigation::withAccessKeys(menu.items);
         for (std::size_t i = 0; i < menu.items.size(); ++i) {
             const std::string_view name = menu.items[i].name;
             QAction* action = level->addAction(textOf(itemTitles[i]));
@@ -176,22 +152,9 @@ void TForm1::buildMenu()
 
 void TForm1::Exit1Click()
 {
-    QMessageBox confirm(QMessageBox::Question, QStringLiteral("Confirm"),
-                        QStringLiteral("Soll das Programm wirklich beendet werden?"), QMessageBox::NoButton, this);
-    QPushButton* yes = confirm.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = confirm.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    confirm.setDefaultButton(yes);
-    confirm.setEscapeButton(no);
-    centreOnScreen(confirm);
-    confirm.exec();
-    if (confirm.clickedButton() != yes)
+    if (!controls::askToEnd(this, content::exitQuestion))
         return;
-
-    QMessageBox notice(QMessageBox::Information, QStringLiteral("Information"), textOf(content::makersNotice),
-                       QMessageBox::NoButton, this);
-    notice.setDefaultButton(notice.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
-    centreOnScreen(notice);
-    notice.exec();
+    controls::tellAbout(this, content::makersNotice);
     close();
 }
 

@@ -119,6 +119,9 @@ inline constexpr std::string_view toolCredit = "This program was made with the W
 inline constexpr std::string_view toolCredit = "This program was made with Qt 6 and libjpeg-turbo.";
 #endif
 
+// The question "Exit" asks first.
+inline constexpr std::string_view exitQuestion = "Soll das Programm wirklich beendet werden?";
+
 // The notice after "Exit" has been confirmed, on one line: the makers and
 // the years they made the program in, the school year 2025/26.
 inline constexpr std::string_view makersNotice =

@@ -43,4 +43,20 @@ std::vector<std::string> withAccessKeys(std::span<const std::string_view> captio
     return marked;
 }
 
+std::vector<std::string> withAccessKeys(std::span<const layout::Menu> menus)
+{
+    std::vector<std::string_view> captions;
+    for (const layout::Menu& menu : menus)
+        captions.push_back(menu.caption);
+    return withAccessKeys(captions);
+}
+
+std::vector<std::string> withAccessKeys(std::span<const layout::MenuItem> items)
+{
+    std::vector<std::string_view> captions;
+    for (const layout::MenuItem& item : items)
+        captions.push_back(item.caption);
+    return withAccessKeys(captions);
+}
+
 }  // namespace navigation

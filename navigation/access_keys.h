@@ -10,9 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "layout/menu.h"
+
 namespace navigation {
 
 // Captions in UTF-8, returned with their marks.
 std::vector<std::string> withAccessKeys(std::span<const std::string_view> captions);
+
+// The captions of the menus on the bar, and of the items of one menu, with their marks.
+std::vector<std::string> withAccessKeys(std::span<const layout::Menu> menus);
+std::vector<std::string> withAccessKeys(std::span<const layout::MenuItem> items);
 
 }  // namespace navigation

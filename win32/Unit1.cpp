@@ -322,19 +322,14 @@ void TForm1::prepareImage(std::size_t row)
 void TForm1::buildMenu()
 {
     HMENU bar = GetMenu(form_);
-    std::vector<std::string_view> menuCaptions;
-    for (const layout::Menu& menu : layout::mainMenu)
-        menuCaptions.push_back(menu.caption);
-    const std::vector<std::string> menuTitles = navigation::withAccessKeys(menuCaptions);
+    const std::vector<std::string> menuTitles = navigation::withAccessKeys(layout::mainMenu);
     for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
+        const layout::Menu& menu = layout::mainMenu[m];
         HMENU level = CreatePopupMenu();
-        std::vector<std::string_view> captions;
-        for (const layout::MenuItem& item : layout::mainMenu[m].items)
-            captions.push_back(item.caption);
-        const std::vector<std::string> titles = navigation::withAccessKeys(captions);
-        for (std::size_t i = 0; i < titles.size(); ++i) {
-            AppendMenuW(level, MF_STRING, UINT_PTR(firstMenuId + menuItems_.size()), wide(titles[i]).c_str());
-            menuItems_.push_back(layout::mainMenu[m].items[i].name);
+        const std::vector<std::string> itemTitles = navigation::withAccessKeys(menu.items);
+        for (std::size_t i = 0; i < itemTitles.size(); ++i) {
+            AppendMenuW(level, MF_STRING, UINT_PTR(firstMenuId + menuItems_.size()), wide(itemTitles[i]).c_str());
+            menuItems_.push_back(menu.items[i].name);
         }
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(level), wide(menuTitles[m]).c_str());
     }
@@ -649,7 +644,7 @@ void TForm1::FormClose()
 
 void TForm1::Exit1Click()
 {
-    if (!askToEnd(form_, "Soll das Programm wirklich beendet werden?"))
+    if (!askToEnd(form_, content::exitQuestion))
         return;
     tellAbout(form_, content::makersNotice);
     SendMessageW(form_, WM_CLOSE, 0, 0);
