@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 
 #include "content/texts.h"
 #include "core/focus_rule.h"
@@ -348,7 +349,7 @@ void TForm1::buildTooltips()
         const layout::Control& layout = rowOfTable(row);
         if (!layout.showHint)
             continue;
-        static std::vector<std::wstring> hints;  // the tool keeps a pointer to its text
+        static std::deque<std::wstring> hints;  // the texts stay where they are while tools are added
         hints.push_back(wide(layout.hint));
         TTTOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V2_SIZE;
@@ -536,7 +537,6 @@ void TForm1::paint(HWND window, std::size_t row)
             paintFills(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
             const int captionLeft = look::groupBoxCaptionLeft;
             const RECT captionBox{captionLeft, 0, captionLeft + text.cx, lineHeight};
-            FillRect(dc, &captionBox, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
             SetDCBrushColor(dc, backgroundOf(row));
             FillRect(dc, &captionBox, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
             HGDIOBJ oldFont = SelectObject(dc, controls_[row].font);
@@ -761,9 +761,10 @@ void TForm1::changed(ElementId element, Change what)
         const int left = scaling_(state_.left(element));
         control.rect.right = left + scaling_(state_.width(element));
         control.rect.left = left;
+        // Painted anew where it now lies, not copied from where it was.
         if (window)
             SetWindowPos(window, nullptr, control.rect.left, control.rect.top, control.rect.right - control.rect.left,
-                         control.rect.bottom - control.rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+                         control.rect.bottom - control.rect.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         break;
     }
     case Change::Caption:

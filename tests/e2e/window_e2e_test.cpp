@@ -51,6 +51,9 @@ private:
     bool endsWithoutAnotherWindow(int timeoutMs);
     // Another window of the program with this title (a message box), or 0.
     Window otherWindowTitled(const QString& title);
+    // Waits until the program's box of this title is up and ready for
+    // keys, then presses `key` in it.
+    void answerBox(const QString& title, const QString& key);
     void saveScreenshot(const QString& name);
     // Opens a menu by its access key and, once it is on screen, chooses an
     // item by its key.
@@ -414,10 +417,8 @@ void WindowE2ETest::typicalVisit()
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
 
     chooseFromMenu("d", "e");
-    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
-    x_.pressKeys({"Return"});
-    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Information") != 0, 3000);
-    x_.pressKeys({"Return"});
+    answerBox("Confirm", "Return");
+    answerBox("Information", "Return");
     QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
@@ -429,6 +430,14 @@ Window WindowE2ETest::otherWindowTitled(const QString& title)
         if (window != window_ && x_.title(window) == title)
             return window;
     return 0;
+}
+
+void WindowE2ETest::answerBox(const QString& title, const QString& key)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled(title) != 0, 5000);
+    // The box is up and takes keys once the program has settled in its loop.
+    QVERIFY2(programUnderTest::settled(x_, window_, program_, 5000), qPrintable(title + " did not settle"));
+    x_.pressKeys({key});
 }
 
 void WindowE2ETest::menuByKeyboard()
@@ -458,18 +467,16 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     // "&No" (by its key) and Escape leave the program running.
     for (const char* answer : {"n", "Escape"}) {
         chooseExit();
-        QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
-        x_.pressKeys({answer});
+        answerBox("Confirm", answer);
         QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") == 0, 3000);
         QCOMPARE(program_.state(), QProcess::Running);
     }
     // "&Yes" (the default), then "OK": the program ends with status 0.
     chooseExit();
-    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") != 0, 3000);
-    x_.pressKeys({"Return"});
+    answerBox("Confirm", "Return");
     QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Information") != 0, 3000);
     QCOMPARE(program_.state(), QProcess::Running);
-    x_.pressKeys({"Return"});
+    answerBox("Information", "Return");
     QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
     QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.exitCode(), 0);
