@@ -33,10 +33,15 @@ QImage TImage::drawn() const
 {
     if (!rules_.stretch)
         return picture();
-    if (stretchedSize_ != size()) {
+    // Stretched once, straight to the pixels the screen shows: on a screen
+    // scaled up, the control covers more of them than its size says.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (stretchedSize_ != pixels) {
         // The see-through colour is taken from the picture at its own size.
-        stretched_ = source_ && !rules_.transparent ? source_(size()) : pictures::stretchedNearest(picture(), size());
-        stretchedSize_ = size();
+        stretched_ = source_ && !rules_.transparent ? source_(pixels) : pictures::stretchedNearest(picture(), pixels);
+        stretched_.setDevicePixelRatio(ratio);
+        stretchedSize_ = pixels;
     }
     return stretched_;
 }
@@ -46,8 +51,9 @@ void TImage::paintEvent(QPaintEvent*)
     const QImage image = drawn();
     if (image.isNull())
         return;
+    // A stretched picture has the screen's pixels already and is copied 1:1.
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 }  // namespace controls

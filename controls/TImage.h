@@ -14,8 +14,10 @@ namespace controls {
 //
 // The picture is decoded when first needed (for most images, when they are
 // first shown), so pictures behind closed panels cost nothing at start-up.
-// An opaque picture that is stretched is decoded straight to the control's
-// size and never held at its own.
+// A stretched picture is stretched once, to the pixels the control covers
+// on the screen (its size times the screen's pixel ratio), and copied there
+// 1:1. An opaque picture that is stretched is decoded straight to those
+// pixels and never held at its own size.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +32,8 @@ public:
     TImage(Source source, Rules rules, QWidget* parent);
     TImage(const QImage& picture, Rules rules, QWidget* parent);
 
-    // The picture as the control draws it at its present size.
+    // The picture as the control draws it at its present size, in the
+    // screen's pixels.
     QImage drawn() const;
 
 protected:
@@ -42,7 +45,7 @@ private:
     mutable Source source_;
     mutable QImage picture_;
     mutable QImage stretched_;  // the last stretch, kept while the size stays
-    mutable QSize stretchedSize_;
+    mutable QSize stretchedSize_;  // in the screen's pixels
     Rules rules_;
 };
 
