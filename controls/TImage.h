@@ -18,6 +18,12 @@ namespace controls {
 // on the screen (its size times the screen's pixel ratio), and copied there
 // 1:1. An opaque picture that is stretched is decoded straight to those
 // pixels and never held at its own size.
+//
+// Off screen, a stretched picture keeps its pixels until another one of the
+// same size comes on screen and takes them over, to stretch itself into: of
+// the pictures that take turns in one place only one is held, in memory
+// that is in use already. One that gave up its pixels stretches itself
+// again when it comes back.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -26,11 +32,13 @@ public:
         bool transparent = false;  // the bottom-left pixel's colour is see-through
         bool autoSize = false;
     };
-    // The picture at its own size (for an invalid size) or stretched to the size given.
-    using Source = std::function<QImage(QSize)>;
+    // The picture at its own size (for an invalid size) or stretched to the
+    // size given, written into the image given where it can.
+    using Source = std::function<QImage(QSize, QImage)>;
 
     TImage(Source source, Rules rules, QWidget* parent);
     TImage(const QImage& picture, Rules rules, QWidget* parent);
+    ~TImage() override;
 
     // The picture as the control draws it at its present size, in the
     // screen's pixels.
@@ -38,9 +46,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const QImage& picture() const;
+    // The pixels of an image off screen stretched to `pixels`, taken over
+    // from it; a null image where there is none.
+    QImage takePixelsOfSize(QSize pixels) const;
 
     mutable Source source_;
     mutable QImage picture_;

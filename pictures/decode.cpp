@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <memory>
 #include <vector>
@@ -71,7 +72,7 @@ void readRow(jpeg_decompress_struct& info, void* pixels)
 
 }  // namespace
 
-QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
+QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo, QImage into)
 {
     if (data.empty())
         return {};
@@ -99,7 +100,12 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
     jpeg_start_decompress(&info);
     const QSize own(int(info.output_width), int(info.output_height));
     const QSize size = stretchTo.isValid() ? stretchTo : own;
-    job->image = QImage(size, QImage::Format_RGB32);
+    if (into.size() == size && into.format() == QImage::Format_RGB32) {
+        job->image = std::move(into);
+        job->image.setDevicePixelRatio(1);
+    } else {
+        job->image = QImage(size, QImage::Format_RGB32);
+    }
     if (job->image.isNull() || info.output_components != 4) {
         jpeg_destroy_decompress(&info);
         return {};
@@ -114,9 +120,14 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
             job->columns[std::size_t(x)] = nearestSource(x, own.width(), size.width());
         for (int y = 0; y < size.height(); ++y) {
             const auto sourceRow = JDIMENSION(nearestSource(y, own.height(), size.height()));
+            auto* to = reinterpret_cast<QRgb*>(job->image.scanLine(y));
+            // A row repeated (the picture enlarged) is the row above again.
+            if (y > 0 && sourceRow == JDIMENSION(nearestSource(y - 1, own.height(), size.height()))) {
+                std::memcpy(to, job->image.constScanLine(y - 1), std::size_t(size.width()) * sizeof(QRgb));
+                continue;
+            }
             while (info.output_scanline <= sourceRow)
                 readRow(info, job->row.data());
-            auto* to = reinterpret_cast<QRgb*>(job->image.scanLine(y));
             for (int x = 0; x < size.width(); ++x)
                 to[x] = job->row[std::size_t(job->columns[std::size_t(x)])];
         }
