@@ -84,6 +84,14 @@ QImage TImage::takePixelsOfSize(QSize pixels) const
 void TImage::showEvent(QShowEvent* event)
 {
     forget(this);
+    if (rules_.stretch) {
+        // Stretched now, before the frame is painted: an opaque picture that
+        // covers every pixel of the control spares its parent painting
+        // beneath it (the black of a map's panel, say).
+        const QImage image = drawn();
+        const bool covers = QSizeF(size()) * devicePixelRatioF() == QSizeF(image.size());
+        setAttribute(Qt::WA_OpaquePaintEvent, !image.isNull() && !image.hasAlphaChannel() && covers);
+    }
     QWidget::showEvent(event);
 }
 
