@@ -73,13 +73,15 @@ long peakMemoryKb(qint64 pid)
     return 0;
 }
 
-// Polls until `done` holds; the milliseconds since `clock` started, or -1.
-double timeUntil(const QElapsedTimer& clock, const std::function<bool()>& done, int pauseUs = 500)
+// Polls until `done` holds, every half millisecond (more often, the polling
+// and the X server answering it would take the processor from the program
+// measured); the milliseconds since `clock` started, or -1.
+double timeUntil(const QElapsedTimer& clock, const std::function<bool()>& done)
 {
     while (clock.elapsed() < timeoutMs) {
         if (done())
             return double(clock.nsecsElapsed()) / 1e6;
-        QThread::usleep(pauseUs);
+        QThread::usleep(500);
     }
     return -1;
 }
@@ -364,8 +366,7 @@ std::vector<double> timeVisit(View& view, const std::vector<Step>& steps)
             [&] {
                 return std::ranges::all_of(step.probes,
                                            [&](const Probe& probe) { return view.pixelAt(probe.offset) == probe.colour; });
-            },
-            100);
+            });
         finish(view, step);
         if (ms < 0) {
             std::fprintf(stderr, "startup_bench: no frame answered %s\n", qPrintable(step.label));
