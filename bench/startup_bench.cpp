@@ -383,7 +383,7 @@ std::vector<double> timeVisit(View& view, const std::vector<Step>& steps)
 
 struct Options {
     int scale = 1;
-    int runs = 10;
+    int runs = 20;
 };
 
 Options parse(const QStringList& arguments)
@@ -494,8 +494,8 @@ int main(int argc, char** argv)
     std::printf("                 slowest single click of all runs %.1f ms\n", slowest);
     std::printf("each click, median and slowest of the runs:\n");
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const QByteArray label = steps[i].label.toUtf8();
-        std::printf("  %-50s %6.1f ms %6.1f ms\n", label.constData(), perStep[i],
+        const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
+        std::printf("  %s %6.1f ms %6.1f ms\n", label.constData(), perStep[i],
                     *std::ranges::max_element(clicks[i]));
     }
     return 0;
