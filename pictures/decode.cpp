@@ -59,7 +59,7 @@ void stayQuiet(j_common_ptr) {}
 struct JpegJob {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    QImage image;
+    QImage image;            // the result, first the memory offered for it
     std::vector<QRgb> row;   // one decoded row, when stretching
     std::vector<int> columns;  // the source column of each target column
 };
@@ -77,6 +77,8 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo, QImage in
     if (data.empty())
         return {};
     const auto job = std::make_unique<JpegJob>();
+    // Offered memory goes into the job too, before the jump point.
+    job->image = std::move(into);
     jpeg_decompress_struct& info = job->info;
     info.err = jpeg_std_error(&job->errors.standard);
     job->errors.standard.error_exit = failDecoding;
@@ -100,12 +102,10 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo, QImage in
     jpeg_start_decompress(&info);
     const QSize own(int(info.output_width), int(info.output_height));
     const QSize size = stretchTo.isValid() ? stretchTo : own;
-    if (into.size() == size && into.format() == QImage::Format_RGB32) {
-        job->image = std::move(into);
+    if (job->image.size() == size && job->image.format() == QImage::Format_RGB32)
         job->image.setDevicePixelRatio(1);
-    } else {
+    else
         job->image = QImage(size, QImage::Format_RGB32);
-    }
     if (job->image.isNull() || info.output_components != 4) {
         jpeg_destroy_decompress(&info);
         return {};
