@@ -1,14 +1,19 @@
-// Start-up and reaction of the presentation on a real X display, against a
-// minimal Qt Widgets window of the same size with one label, started the same
-// way, alternating, in the same run:
+// Start-up, memory and reaction of the presentation on a real X display,
+// against a minimal Qt Widgets window of the same size with one label,
+// started the same way, alternating, in the same run, at one scale
+// (QT_SCALE_FACTOR for both programs):
 //   - time from starting the process to the first complete frame (for the
 //     presentation: the home screen with its flag and diagram drawn), read
 //     off the window's pixels, and the peak memory (VmHWM) at that moment;
-//   - for the presentation, time from releasing the mouse button on
-//     "Verteilung" to the frame that shows the distribution screen, and from
-//     releasing it on map "1" to the frame that shows the map.
-// Prints the medians, the ratios and whether each target is met. Run it
-// through bench/run.
+//   - for the presentation, every click of a visit (bench/visit.h): from
+//     releasing the mouse button on a button, or pressing the access key of
+//     a menu item, to the frame that answers it;
+//   - the peak memory once the visit has shown every screen and picture,
+//     against the minimal window's once it rests.
+// Prints every figure and whether each target is met. Run it through
+// bench/run.
+//
+//   startup_bench [--scale N] [--runs N]
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,30 +25,36 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "bench/visit.h"
+#include "navigation/access_keys.h"
+#include "tests/e2e/event_loop.h"
 #include "tests/e2e/program_window.h"
 #include "tests/e2e/x_display.h"
 
 namespace {
 
-constexpr int runs = 20;
 constexpr int timeoutMs = 10000;
+using programWindow::clientArea;
 using programWindow::cream;
 using programWindow::menuBarHeight;
+using navigation::ElementId;
+using navigation::ScreenState;
 
-struct Sample {
-    double startMs = 0;
-    long peakKb = 0;
-    double topicMs = 0;
-    double mapMs = 0;
-};
-
-// The targets: start-up at most 15 % slower than the minimal window, at most
-// 10 MiB more memory, and a click answered within one frame at 60 Hz.
+// The targets: start-up at most 15 % slower than the minimal window; after a
+// full visit at most 10 MiB more memory at scale 1 and 25 MiB at scale 2
+// (the pictures are held at the screen's pixels); a click answered within
+// one frame at 60 Hz.
 constexpr double startRatioTarget = 1.15;
-constexpr long extraMemoryTargetKb = 10 * 1024;
 constexpr double clickTargetMs = 16;
+long extraMemoryTargetKb(int scale)
+{
+    return (scale >= 2 ? 25 : 10) * 1024;
+}
 
 double median(std::vector<double> values)
 {
@@ -62,7 +73,9 @@ long peakMemoryKb(qint64 pid)
     return 0;
 }
 
-// Polls until `done` holds; the milliseconds since `clock` started, or -1.
+// Polls until `done` holds, every half millisecond (more often, the polling
+// and the X server answering it would take the processor from the program
+// measured); the milliseconds since `clock` started, or -1.
 double timeUntil(const QElapsedTimer& clock, const std::function<bool()>& done)
 {
     while (clock.elapsed() < timeoutMs) {
@@ -73,70 +86,321 @@ double timeUntil(const QElapsedTimer& clock, const std::function<bool()>& done)
     return -1;
 }
 
-QColor pixelAt(XDisplay& x, QPoint point)
-{
-    return x.grab(QRect(point, QSize(1, 1))).pixelColor(0, 0);
-}
-
 bool near(QColor a, QColor b)
 {
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
 
-// Presses the left button at `point` and releases it; the milliseconds from
-// the release (a button clicks when it is released) until `shown` holds, or -1.
-double clickUntil(XDisplay& x, QPoint point, const std::function<bool()>& shown)
+// A program started for one measurement, ended when this goes.
+class Started {
+public:
+    Started(const QString& program, int scale)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        if (scale != 1)
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        process_.setProcessEnvironment(environment);
+        process_.setProgram(program);
+        clock_.start();
+        process_.start();
+        process_.waitForStarted(timeoutMs);
+    }
+    ~Started()
+    {
+        process_.kill();
+        process_.waitForFinished(timeoutMs);
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    qint64 pid() const { return process_.processId(); }
+    const QElapsedTimer& clock() const { return clock_; }
+
+private:
+    QProcess process_;
+    QElapsedTimer clock_;
+};
+
+// A program's window on the screen, at the scale it was started with:
+// points of its client area (under the menu bar), in the layout's pixels,
+// become pixels of the screen.
+struct View {
+    XDisplay& x;
+    qint64 pid = 0;
+    Window window = 0;
+    int scale = 1;
+    QPoint origin;  // the client area's top-left corner on the screen
+
+    QPoint onScreen(QPoint point) const { return origin + point * scale; }
+    QColor colourAt(QPoint point) const { return pixelAt(point * scale); }
+    // A pixel at an offset from the client area's corner, in the screen's pixels.
+    QColor pixelAt(QPoint offset) const { return x.grab(QRect(origin + offset, QSize(1, 1))).pixelColor(0, 0); }
+    // The window manager and then the program have done all they were given
+    // to do. The manager comes first: it catches a press on the window to
+    // raise and focus it, and passes it on only once it has seen it.
+    bool settle() const
+    {
+        return x.syncWithWindowManager(window, timeoutMs) && eventLoop::settled(x, window, pid, timeoutMs);
+    }
+    // Once the first frame is there: settled where the window stays.
+    bool place()
+    {
+        if (!settle())
+            return false;
+        origin = x.clientOrigin(window) + QPoint(0, menuBarHeight * scale);
+        return true;
+    }
+};
+
+// Waits for the process's window and its first complete frame; the
+// milliseconds since the start, or -1.
+double firstFrame(View& view, const Started& program, const std::function<bool(const View&)>& complete)
 {
-    x.moveMouse(point);
-    x.pressButton(1, true);
-    QThread::msleep(50);
-    QElapsedTimer reaction;
-    reaction.start();
-    x.pressButton(1, false);
-    return timeUntil(reaction, shown);
+    view.pid = program.pid();
+    return timeUntil(program.clock(), [&] {
+        if (!view.window) {
+            const QList<Window> windows = view.x.windowsOfProcess(view.pid);
+            view.window = windows.isEmpty() ? 0 : windows.front();
+        }
+        if (!view.window)
+            return false;
+        view.origin = view.x.clientOrigin(view.window) + QPoint(0, menuBarHeight * view.scale);
+        return complete(view);
+    });
 }
 
-// One start of `program`; `firstFrame` says whether the window at its
-// client origin shows its first complete frame. With `clicks`, the
-// presentation is then driven to the distribution screen and map "1".
-Sample measure(XDisplay& x, const QString& program, const std::function<bool(QPoint)>& firstFrame, bool clicks)
+// ---- The visit -------------------------------------------------------------
+
+// A pixel that shows whether the frame answering a click is there: its
+// offset from the client area's top-left corner in the screen's pixels, and
+// the colour it shows then.
+struct Probe {
+    QPoint offset;
+    QColor colour;
+};
+
+struct Step {
+    std::string_view name;
+    int occurrence = 1;  // 1: the first time, 2: again, ...
+    QString label;
+    QString menuKey, itemKey;  // a menu command's access keys; empty for buttons
+    QPoint button;             // a button's middle, where it is clicked
+    std::vector<QRect> places;  // where the answer shows, in the layout's pixels
+    std::vector<Probe> probes;  // found by the calibrating run
+};
+
+QString accessKey(const std::string& withMark)
 {
-    Sample sample;
-    QProcess process;
-    process.setProgram(program);
-    QElapsedTimer clock;
-    clock.start();
-    process.start();
-    process.waitForStarted(timeoutMs);
-    Window window = 0;
-    sample.startMs = timeUntil(clock, [&] {
-        if (!window) {
-            const QList<Window> windows = x.windowsOfProcess(process.processId());
-            window = windows.isEmpty() ? 0 : windows.front();
+    const auto mark = withMark.find('&');
+    return QString::fromUtf8(withMark.substr(mark + 1, 1)).toLower();
+}
+
+// Where the frame answering a step shows: the place, before and after, of
+// each control that came on screen, left it, changed whether it takes input
+// or moved, without its container doing the same. The clicked button itself
+// repaints anyway and does not count.
+std::vector<QRect> placesOfChange(const ScreenState& before, const ScreenState& after, std::string_view clicked)
+{
+    std::vector<QRect> places;
+    const QRect client(QPoint(), clientArea);
+    const auto changes = [&](std::size_t row) {
+        const ElementId e = ElementId::atRow(row);
+        return before.onScreen(e) != after.onScreen(e) || before.takesInput(e) != after.takesInput(e)
+            || before.left(e) != after.left(e) || before.width(e) != after.width(e);
+    };
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const ElementId element = ElementId::atRow(row);
+        const std::size_t parentRow = layout::parentOf(row);
+        if (element.name() == clicked || !changes(row) || (parentRow != layout::noControl && changes(parentRow)))
+            continue;
+        for (const ScreenState* state : {&before, &after}) {
+            const QRect place = programWindow::placeOf(element.name(), *state) & client;
+            if (state->onScreen(element) && !place.isEmpty() && std::ranges::find(places, place) == places.end())
+                places.push_back(place);
         }
-        return window && firstFrame(x.clientOrigin(window));
-    });
-    sample.peakKb = peakMemoryKb(process.processId());
-    if (clicks && sample.startMs >= 0) {
-        QThread::msleep(300);  // let the window manager settle the frame
-        const QPoint area = x.clientOrigin(window) + QPoint(0, menuBarHeight);
-        // "Verteilung" on the home diagram; the distribution screen's cream
-        // where the ellipse was.
-        sample.topicMs = clickUntil(x, area + QPoint(768, 452),
-                                    [&] { return pixelAt(x, area + QPoint(120, 316)) == cream; });
-        // Map "1"; the map's panel puts a black frame around the picture,
-        // and the picture's middle changes.
-        const QPoint frame = area + QPoint(196, 20);
-        const QPoint middle = area + QPoint(584, 316);
-        const QColor before = pixelAt(x, middle);
-        if (sample.topicMs >= 0)
-            sample.mapMs = clickUntil(x, area + QPoint(52, 156), [&] {
-                return pixelAt(x, frame) == QColor(0, 0, 0) && pixelAt(x, middle) != before;
-            });
     }
-    process.kill();
-    process.waitForFinished(timeoutMs);
-    return sample;
+    return places;
+}
+
+std::vector<Step> plannedSteps()
+{
+    std::vector<Step> steps;
+    std::map<std::string_view, int> seen;
+    ScreenState state;
+    for (const std::string_view name : visit::path) {
+        Step step;
+        step.name = name;
+        step.occurrence = ++seen[name];
+        const ScreenState before = state;
+        const visit::MenuPlace place = visit::menuPlaceOf(name);
+        QString what;
+        if (place.menu) {
+            std::vector<std::string_view> titles, items;
+            for (const layout::Menu& menu : layout::mainMenu)
+                titles.push_back(menu.caption);
+            for (const layout::MenuItem& item : place.menu->items)
+                items.push_back(item.caption);
+            step.menuKey = accessKey(navigation::withAccessKeys(titles)[std::size_t(place.menu - layout::mainMenu)]);
+            step.itemKey = accessKey(navigation::withAccessKeys(items)[place.item]);
+            what = QStringLiteral("menu \"%1\"").arg(QString::fromUtf8(place.menu->items[place.item].caption));
+            state.choose(name);
+        } else {
+            const ElementId button = ElementId::atRow(layout::findControl(name));
+            step.button = programWindow::centreOf(name, state);
+            what = QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(name), QString::fromUtf8(state.caption(button)));
+            state.click(button);
+        }
+        static const char* const times[] = {"", "first", "again", "3rd time"};
+        step.label = QStringLiteral("%1 %2").arg(what, QString::fromLatin1(times[std::min(step.occurrence, 3)]));
+        step.places = placesOfChange(before, state, name);
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+// Gets the step ready to happen with one more input event: the pointer
+// pressed on the button, or the menu open. False if the program did not
+// settle.
+bool prepare(const View& view, const Step& step)
+{
+    if (step.menuKey.isEmpty()) {
+        view.x.moveMouse(view.onScreen(step.button));
+        if (!view.settle())
+            return false;
+        view.x.pressButton(1, true);
+    } else {
+        view.x.pressKeys({QStringLiteral("Alt_L"), step.menuKey});
+        if (!QTest::qWaitFor([&] { return view.x.menuShownBy(view.pid); }, timeoutMs))
+            return false;
+    }
+    return view.settle();
+}
+
+// The event the step happens on: the button released, or the item's key
+// pressed. Afterwards, finish() releases the key.
+void trigger(const View& view, const Step& step)
+{
+    if (step.menuKey.isEmpty())
+        view.x.pressButton(1, false);
+    else
+        view.x.key(step.itemKey, true);
+}
+
+void finish(const View& view, const Step& step)
+{
+    if (!step.menuKey.isEmpty())
+        view.x.key(step.itemKey, false);
+}
+
+// The pixels of a step's places that it changes, and not already by the
+// press or the open menu (which covers what lies beneath until it closes):
+// in each place the one nearest its middle, the top-most and the
+// bottom-most, four at the most, with the colour each changes to.
+std::vector<Probe> probesOf(const Step& step, int scale, const QImage& before, const QImage& prepared,
+                            const QImage& after)
+{
+    std::vector<Probe> probes;
+    const auto add = [&](QPoint offset) {
+        if (probes.size() < 4 && std::ranges::none_of(probes, [&](const Probe& p) { return p.offset == offset; }))
+            probes.push_back({offset, after.pixelColor(offset)});
+    };
+    for (const QRect& place : step.places) {
+        const QRect pixels(place.topLeft() * scale, place.size() * scale);
+        std::vector<QPoint> changed;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (after.pixel(x, y) != before.pixel(x, y) && prepared.pixel(x, y) == before.pixel(x, y))
+                    changed.emplace_back(x, y);
+        if (changed.empty())
+            continue;
+        const QPoint middle = pixels.center();
+        add(*std::ranges::min_element(changed, {}, [&](QPoint p) { return (p - middle).manhattanLength(); }));
+        add(changed.front());
+        add(changed.back());
+    }
+    return probes;
+}
+
+// Runs the visit once, untimed, reading the whole client area around each
+// step, and finds each step's probes.
+bool calibrate(View& view, std::vector<Step>& steps)
+{
+    if (!view.place())
+        return false;
+    const auto clientPixels = [&] { return view.x.grab(QRect(view.origin, clientArea * view.scale)); };
+    for (Step& step : steps) {
+        const QImage before = clientPixels();
+        if (!prepare(view, step))
+            return false;
+        const QImage prepared = clientPixels();
+        trigger(view, step);
+        finish(view, step);
+        if (!view.settle())
+            return false;
+        step.probes = probesOf(step, view.scale, before, prepared, clientPixels());
+        if (step.probes.empty()) {
+            std::fprintf(stderr, "startup_bench: %s changes nothing where the layout says it should\n",
+                         qPrintable(step.label));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The milliseconds from each step's event to the frame that answers it;
+// empty if the program did not answer.
+std::vector<double> timeVisit(View& view, const std::vector<Step>& steps)
+{
+    std::vector<double> times;
+    if (!view.place())
+        return {};
+    for (const Step& step : steps) {
+        if (!prepare(view, step))
+            return {};
+        QElapsedTimer clock;
+        clock.start();
+        trigger(view, step);
+        const double ms = timeUntil(
+            clock,
+            [&] {
+                return std::ranges::all_of(step.probes,
+                                           [&](const Probe& probe) { return view.pixelAt(probe.offset) == probe.colour; });
+            });
+        finish(view, step);
+        if (ms < 0) {
+            std::fprintf(stderr, "startup_bench: no frame answered %s\n", qPrintable(step.label));
+            return {};
+        }
+        times.push_back(ms);
+        if (!view.settle())
+            return {};
+    }
+    return times;
+}
+
+// ---- Running and reporting ---------------------------------------------------
+
+struct Options {
+    int scale = 1;
+    int runs = 20;
+};
+
+Options parse(const QStringList& arguments)
+{
+    Options options;
+    for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == QLatin1String("--scale"))
+            options.scale = std::max(1, arguments[i + 1].toInt());
+        else if (arguments[i] == QLatin1String("--runs"))
+            options.runs = std::max(1, arguments[i + 1].toInt());
+    }
+    return options;
+}
+
+const char* verdict(bool met)
+{
+    return met ? "met" : "MISSED";
 }
 
 }  // namespace
@@ -144,6 +408,7 @@ Sample measure(XDisplay& x, const QString& program, const std::function<bool(QPo
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
+    const Options options = parse(QCoreApplication::arguments());
     XDisplay x;
     if (!x.isOpen()) {
         std::fprintf(stderr, "startup_bench: no X display (run it through bench/run)\n");
@@ -151,44 +416,87 @@ int main(int argc, char** argv)
     }
     const QString presentation = QStringLiteral(PROJECT1_PATH);
     const QString minimal = QStringLiteral(MINIMAL_WINDOW_PATH);
+    const int scale = options.scale;
 
     // The presentation's home screen is complete once the flag (dark top
     // stripe) and the ellipse's grey show under the menu bar.
-    const auto homeShown = [&](QPoint origin) {
-        const QPoint area = origin + QPoint(0, menuBarHeight);
-        return near(pixelAt(x, area + QPoint(420, 70)), QColor(16, 16, 16))
-            && pixelAt(x, area + QPoint(200, 316)) == QColor(212, 208, 200);
+    const auto homeShown = [](const View& view) {
+        return near(view.colourAt({420, 70}), QColor(16, 16, 16)) && view.colourAt({200, 316}) == QColor(212, 208, 200);
     };
-    const auto creamShown = [&](QPoint origin) { return pixelAt(x, origin + QPoint(10, 10)) == cream; };
+    // The minimal window has no menu bar: its cream from its own top-left corner.
+    const auto creamShown = [](const View& view) { return view.colourAt({10, 10 - menuBarHeight}) == cream; };
 
-    std::vector<double> ours, floor, topics, maps;
-    std::vector<double> oursKb, floorKb;
-    for (int run = 0; run < runs; ++run) {
-        const Sample a = measure(x, presentation, homeShown, true);
-        const Sample b = measure(x, minimal, creamShown, false);
-        if (a.startMs < 0 || b.startMs < 0 || a.topicMs < 0 || a.mapMs < 0) {
-            std::fprintf(stderr, "startup_bench: a window or screen did not show in time (run %d)\n", run + 1);
+    std::vector<Step> steps = plannedSteps();
+    {
+        Started program(presentation, scale);
+        View view{x, 0, 0, scale, {}};
+        if (firstFrame(view, program, homeShown) < 0 || !calibrate(view, steps)) {
+            std::fprintf(stderr, "startup_bench: the calibrating visit failed\n");
             return 1;
         }
-        ours.push_back(a.startMs);
-        floor.push_back(b.startMs);
-        topics.push_back(a.topicMs);
-        maps.push_back(a.mapMs);
-        oursKb.push_back(double(a.peakKb));
-        floorKb.push_back(double(b.peakKb));
     }
+
+    std::vector<double> ours, floor, oursStartKb, floorKb, oursVisitKb;
+    std::vector<std::vector<double>> clicks(steps.size());
+    for (int run = 0; run < options.runs; ++run) {
+        {
+            Started program(presentation, scale);
+            View view{x, 0, 0, scale, {}};
+            const double start = firstFrame(view, program, homeShown);
+            const long startKb = peakMemoryKb(program.pid());
+            const std::vector<double> times = start < 0 ? std::vector<double>() : timeVisit(view, steps);
+            if (times.size() != steps.size()) {
+                std::fprintf(stderr, "startup_bench: the presentation's visit failed (run %d)\n", run + 1);
+                return 1;
+            }
+            ours.push_back(start);
+            oursStartKb.push_back(double(startKb));
+            oursVisitKb.push_back(double(peakMemoryKb(program.pid())));
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                clicks[i].push_back(times[i]);
+        }
+        {
+            Started program(minimal, scale);
+            View view{x, 0, 0, scale, {}};
+            const double start = firstFrame(view, program, creamShown);
+            if (start < 0 || !view.place()) {
+                std::fprintf(stderr, "startup_bench: the minimal window did not show (run %d)\n", run + 1);
+                return 1;
+            }
+            floor.push_back(start);
+            floorKb.push_back(double(peakMemoryKb(program.pid())));
+        }
+    }
+
+    const QSize screen = x.screenSize();
+    std::printf("scale %d (QT_SCALE_FACTOR=%d), screen %d x %d, %d runs each, alternating, medians\n", scale, scale,
+                screen.width(), screen.height(), options.runs);
     const double startRatio = median(ours) / median(floor);
-    const double extraKb = median(oursKb) - median(floorKb);
-    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
-    std::printf("%d runs each, alternating, medians\n", runs);
-    std::printf("first frame:    presentation %7.1f ms   minimal window %7.1f ms   ratio %.2f   (target <= %.2f: %s)\n",
+    std::printf("first frame:     presentation %7.1f ms   minimal window %7.1f ms   ratio %.2f   (target <= %.2f: %s)\n",
                 median(ours), median(floor), startRatio, startRatioTarget, verdict(startRatio <= startRatioTarget));
-    std::printf("peak memory:    presentation %7.0f kB   minimal window %7.0f kB   ratio %.2f, %+.0f kB   "
-                "(target <= %+ld kB: %s)\n",
-                median(oursKb), median(floorKb), median(oursKb) / median(floorKb), extraKb, extraMemoryTargetKb,
-                verdict(extraKb <= double(extraMemoryTargetKb)));
-    std::printf("click to frame: \"Verteilung\" %5.1f ms, map \"1\" %5.1f ms   (target <= %.0f ms: %s)\n",
-                median(topics), median(maps), clickTargetMs,
-                verdict(median(topics) <= clickTargetMs && median(maps) <= clickTargetMs));
+    std::printf("peak memory:     presentation %7.0f kB at the first frame, %7.0f kB after the visit\n",
+                median(oursStartKb), median(oursVisitKb));
+    const double extraKb = median(oursVisitKb) - median(floorKb);
+    std::printf("                 minimal window %7.0f kB   after the visit %+.0f kB   (target <= %+ld kB: %s)\n",
+                median(floorKb), extraKb, extraMemoryTargetKb(scale),
+                verdict(extraKb <= double(extraMemoryTargetKb(scale))));
+
+    std::vector<double> perStep;
+    double slowest = 0;
+    for (const std::vector<double>& times : clicks) {
+        perStep.push_back(median(times));
+        slowest = std::max(slowest, *std::ranges::max_element(times));
+    }
+    const auto worst = std::ranges::max_element(perStep) - perStep.begin();
+    std::printf("click to frame:  %zu clicks, median %.1f ms, worst %s %.1f ms   (target <= %.0f ms: %s)\n",
+                steps.size(), median(perStep), qPrintable(steps[std::size_t(worst)].label), perStep[std::size_t(worst)],
+                clickTargetMs, verdict(perStep[std::size_t(worst)] <= clickTargetMs));
+    std::printf("                 slowest single click of all runs %.1f ms\n", slowest);
+    std::printf("each click, median and slowest of the runs:\n");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
+        std::printf("  %s %6.1f ms %6.1f ms\n", label.constData(), perStep[i],
+                    *std::ranges::max_element(clicks[i]));
+    }
     return 0;
 }

@@ -7,6 +7,9 @@ namespace controls {
 TGroupBox::TGroupBox(const QString& caption, const TextLook& captionLook, QWidget* parent)
     : QWidget(parent), caption_(caption), captionLook_(captionLook)
 {
+    // Every pixel is painted: the home screen beneath a topic screen is
+    // not painted at all while the topic screen covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TGroupBox::paintEvent(QPaintEvent*)

@@ -14,8 +14,16 @@ namespace controls {
 //
 // The picture is decoded when first needed (for most images, when they are
 // first shown), so pictures behind closed panels cost nothing at start-up.
-// An opaque picture that is stretched is decoded straight to the control's
-// size and never held at its own.
+// A stretched picture is stretched once, to the pixels the control covers
+// on the screen (its size times the screen's pixel ratio), and copied there
+// 1:1. An opaque picture that is stretched is decoded straight to those
+// pixels and never held at its own size.
+//
+// Off screen, a stretched picture keeps its pixels until another one of the
+// same size comes on screen and takes them over, to stretch itself into: of
+// the pictures that take turns in one place only one is held, in memory
+// that is in use already. One that gave up its pixels stretches itself
+// again when it comes back.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -24,25 +32,33 @@ public:
         bool transparent = false;  // the bottom-left pixel's colour is see-through
         bool autoSize = false;
     };
-    // The picture at its own size (for an invalid size) or stretched to the size given.
-    using Source = std::function<QImage(QSize)>;
+    // The picture at its own size (for an invalid size) or stretched to the
+    // size given, written into the image given where it can.
+    using Source = std::function<QImage(QSize, QImage)>;
 
     TImage(Source source, Rules rules, QWidget* parent);
     TImage(const QImage& picture, Rules rules, QWidget* parent);
+    ~TImage() override;
 
-    // The picture as the control draws it at its present size.
+    // The picture as the control draws it at its present size, in the
+    // screen's pixels.
     QImage drawn() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const QImage& picture() const;
+    // The pixels of an image off screen stretched to `pixels`, taken over
+    // from it; a null image where there is none.
+    QImage takePixelsOfSize(QSize pixels) const;
 
     mutable Source source_;
     mutable QImage picture_;
     mutable QImage stretched_;  // the last stretch, kept while the size stays
-    mutable QSize stretchedSize_;
+    mutable QSize stretchedSize_;  // in the screen's pixels
     Rules rules_;
 };
 

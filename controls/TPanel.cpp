@@ -14,6 +14,9 @@ TPanel::TPanel(QColor colour, bool bevelOuter, int bevelWidth, bool dragAutomati
     QPalette own = palette();
     own.setColor(QPalette::Window, colour);
     setPalette(own);
+    // Every pixel is painted: what lies beneath (a whole screen, under a
+    // topic screen's panels) need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TPanel::paintEvent(QPaintEvent*)

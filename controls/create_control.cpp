@@ -35,7 +35,9 @@ QWidget* createOfKind(const layout::Control& row, const layout::Font& font, QWid
         return new TLabel(textOf(row.caption), colourOf(row.colour), textLookOf(font), row.rightToLeft, parent);
     case Kind::Memo: return new TMemo(textOf(row.lines), textLookOf(font), row.verticalScrollBar, parent);
     case Kind::Image:
-        return new TImage([picture = row.picture](QSize size) { return pictures::embeddedPicture(picture, size); },
+        return new TImage([picture = row.picture](QSize size, QImage into) {
+            return pictures::embeddedPicture(picture, size, std::move(into));
+        },
                           {.stretch = row.stretch, .transparent = row.transparent, .autoSize = row.autoSize},
                           parent);
     case Kind::Shape: return new TShape(row.shape, colourOr(row.colour, Colour::White), row.penWidth, parent);

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <csetjmp>
+#include <cstring>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <memory>
 #include <vector>
@@ -56,7 +57,7 @@ void stayQuiet(j_common_ptr) {}
 struct JpegJob {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
-    QImage image;
+    QImage image;            // the result, first the memory offered for it
     std::vector<QRgb> row;   // one decoded row, when stretching
     std::vector<int> columns;  // the source column of each target column
 };
@@ -69,11 +70,13 @@ void readRow(jpeg_decompress_struct& info, void* pixels)
 
 }  // namespace
 
-QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
+QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo, QImage into)
 {
     if (data.empty())
         return {};
     const auto job = std::make_unique<JpegJob>();
+    // Offered memory goes into the job too, before the jump point.
+    job->image = std::move(into);
     jpeg_decompress_struct& info = job->info;
     info.err = jpeg_std_error(&job->errors.standard);
     job->errors.standard.error_exit = failDecoding;
@@ -97,7 +100,10 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
     jpeg_start_decompress(&info);
     const QSize own(int(info.output_width), int(info.output_height));
     const QSize size = stretchTo.isValid() ? stretchTo : own;
-    job->image = QImage(size, QImage::Format_RGB32);
+    if (job->image.size() == size && job->image.format() == QImage::Format_RGB32)
+        job->image.setDevicePixelRatio(1);
+    else
+        job->image = QImage(size, QImage::Format_RGB32);
     if (job->image.isNull() || info.output_components != 4) {
         jpeg_destroy_decompress(&info);
         return {};
@@ -112,9 +118,14 @@ QImage decodeJpeg(std::span<const std::uint8_t> data, QSize stretchTo)
             job->columns[std::size_t(x)] = nearestSource(x, own.width(), size.width());
         for (int y = 0; y < size.height(); ++y) {
             const auto sourceRow = JDIMENSION(nearestSource(y, own.height(), size.height()));
+            auto* to = reinterpret_cast<QRgb*>(job->image.scanLine(y));
+            // A row repeated (the picture enlarged) is the row above again.
+            if (y > 0 && sourceRow == JDIMENSION(nearestSource(y - 1, own.height(), size.height()))) {
+                std::memcpy(to, job->image.constScanLine(y - 1), std::size_t(size.width()) * sizeof(QRgb));
+                continue;
+            }
             while (info.output_scanline <= sourceRow)
                 readRow(info, job->row.data());
-            auto* to = reinterpret_cast<QRgb*>(job->image.scanLine(y));
             for (int x = 0; x < size.width(); ++x)
                 to[x] = job->row[std::size_t(job->columns[std::size_t(x)])];
         }

@@ -51,14 +51,14 @@ QByteArray embeddedData(layout::Picture picture)
     return entry ? QResource(QString::fromLatin1(entry->resource)).uncompressedData() : QByteArray();
 }
 
-QImage embeddedPicture(layout::Picture picture, QSize stretchTo)
+QImage embeddedPicture(layout::Picture picture, QSize stretchTo, QImage into)
 {
     const Embedded* entry = find(picture);
     if (!entry)
         return {};
     const QByteArray data = embeddedData(picture);
     if (entry->format == Format::Jpeg)
-        return decodeJpeg(bytesOf(data), stretchTo);
+        return decodeJpeg(bytesOf(data), stretchTo, std::move(into));
     const QImage bitmap = decodeBitmap(bytesOf(data));
     return stretchTo.isValid() ? stretchedNearest(bitmap, stretchTo) : bitmap;
 }

@@ -12,8 +12,9 @@ namespace pictures {
 QByteArray embeddedData(layout::Picture picture);
 
 // The picture decoded, at its own size or stretched to `stretchTo` without
-// smoothing; a null image for Picture::None or damaged data.
-QImage embeddedPicture(layout::Picture picture, QSize stretchTo = {});
+// smoothing; a null image for Picture::None or damaged data. A JPEG is
+// written into `into` where it can (see decodeJpeg).
+QImage embeddedPicture(layout::Picture picture, QSize stretchTo = {}, QImage into = {});
 
 // The program's icon, 32 x 32 in 16 colours.
 QImage programIcon();

@@ -66,6 +66,7 @@ private slots:
     void childrenAreCutOffAtTheParentsEdge();
     void imagesDrawByTheirRules_data();
     void imagesDrawByTheirRules();
+    void imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize();
     void buttonsClickOnEnterAndSpace_data();
     void buttonsClickOnEnterAndSpace();
     void panelDragShowsNoDropUntilReleased();
@@ -335,6 +336,48 @@ void ControlsTest::imagesDrawByTheirRules()
     if (!autoSize)
         image->resize(size);
     QVERIFY(showsAt(paint(parent), points, colours));
+}
+
+void ControlsTest::imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize()
+{
+    // Pictures of one colour, stretched into the image given where it fits.
+    const auto solid = [](QColor colour) {
+        return [colour](QSize size, QImage into) {
+            QImage image = into.size() == size ? std::move(into) : QImage(size, QImage::Format_RGB32);
+            image.fill(colour);
+            return image;
+        };
+    };
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    controls::TPanel parent(cream, false, 0, false, nullptr);
+    parent.resize(60, 30);
+    auto* first = new controls::TImage(solid(red), {.stretch = true}, &parent);
+    first->setGeometry(0, 0, 20, 20);
+    auto* second = new controls::TImage(solid(blue), {.stretch = true}, &parent);
+    second->setGeometry(30, 0, 20, 20);
+    auto* smaller = new controls::TImage(solid(black), {.stretch = true}, &parent);
+    smaller->setGeometry(0, 22, 8, 8);
+    second->hide();
+    // Shown, as only what was on screen goes off it.
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(showsAt(paint(parent), {{5, 5}, {35, 5}, {4, 25}}, {red, cream, black}));
+    const uchar* memory = first->drawn().constBits();
+
+    // The second takes the first one's pixels over; one of another size does not.
+    first->hide();
+    smaller->hide();
+    second->show();
+    QVERIFY(showsAt(paint(parent), {{5, 5}, {35, 5}}, {cream, blue}));
+    QCOMPARE(second->drawn().constBits(), memory);
+    smaller->show();
+    QVERIFY(showsAt(paint(parent), {{4, 25}}, {black}));
+
+    // Back on screen, the first draws its own picture again.
+    second->hide();
+    first->show();
+    QVERIFY(showsAt(paint(parent), {{5, 5}, {35, 5}}, {red, cream}));
 }
 
 void ControlsTest::buttonsClickOnEnterAndSpace_data()

@@ -150,6 +150,8 @@ private slots:
     void committedPicturesHaveTheirFormats_data();
     void jpegDecodesStraightToAStretch_data();
     void jpegDecodesStraightToAStretch();
+    void jpegDecodesIntoAnImageNoOneElseHolds_data();
+    void jpegDecodesIntoAnImageNoOneElseHolds();
     void committedPicturesHaveTheirFormats();
     void iconIsThirtyTwoSquareInSixteenColours();
 };
@@ -196,6 +198,7 @@ void PicturesTest::jpegDecodesStraightToAStretch_data()
     QTest::newRow("map panel") << QSize(769, 585);
     QTest::newRow("smaller both ways") << QSize(300, 200);
     QTest::newRow("larger both ways") << QSize(1000, 700);
+    QTest::newRow("the map panel on a screen at scale 2") << QSize(1538, 1170);
     QTest::newRow("one pixel") << QSize(1, 1);
     QTest::newRow("own size") << QSize(800, 566);
 }
@@ -210,6 +213,36 @@ void PicturesTest::jpegDecodesStraightToAStretch()
     const QImage stretched = pictures::decodeJpeg(bytes, size);
     QCOMPARE(stretched.size(), size);
     QCOMPARE(stretched, pictures::stretchedNearest(whole, size));
+}
+
+void PicturesTest::jpegDecodesIntoAnImageNoOneElseHolds_data()
+{
+    QTest::addColumn<QSize>("intoSize");
+    QTest::addColumn<bool>("heldElsewhere");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("the stretch's size, held by no one else") << QSize(300, 200) << false << true;
+    QTest::newRow("held elsewhere too: left as it is") << QSize(300, 200) << true << false;
+    QTest::newRow("another size") << QSize(200, 300) << false << false;
+}
+
+void PicturesTest::jpegDecodesIntoAnImageNoOneElseHolds()
+{
+    QFETCH(QSize, intoSize);
+    QFETCH(bool, heldElsewhere);
+    QFETCH(bool, written);
+    const Bytes jpeg = redBlueJpeg(64, 32);
+    const QSize size(300, 200);
+
+    QImage into(intoSize, QImage::Format_RGB32);
+    into.fill(Qt::green);
+    const uchar* memory = into.constBits();
+    const QImage other = heldElsewhere ? into : QImage();
+    const QImage decoded = pictures::decodeJpeg(jpeg, size, std::move(into));
+
+    QCOMPARE(decoded, pictures::stretchedNearest(pictures::decodeJpeg(jpeg), size));
+    QCOMPARE(decoded.constBits() == memory, written);
+    if (heldElsewhere)
+        QCOMPARE(other.pixelColor(150, 100), QColor(Qt::green));
 }
 
 void PicturesTest::bitmapsDecodeExactly_data()
