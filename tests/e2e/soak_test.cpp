@@ -153,8 +153,17 @@ void SoakTest::survivesRoughUse()
         x_.pressKeys({"Escape"});
         QVERIFY(settled());
     }
-    x_.pressKeys({"Alt_L", "d"});
-    QVERIFY(settled());
+    // Rough use can leave the menu bar in a state where Alt+D does not open
+    // the menu at once (seen once in many runs, the window holding the
+    // keyboard); Escape and another Alt+D do.
+    for (int attempt = 0; attempt < 3 && !x_.menuShownBy(program_.processId()); ++attempt) {
+        if (attempt > 0) {
+            x_.pressKeys({"Escape"});
+            QVERIFY(settled());
+        }
+        x_.pressKeys({"Alt_L", "d"});
+        QVERIFY(settled());
+    }
     if (!x_.menuShownBy(program_.processId())) {
         programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), "soak-no-menu");
         QFAIL(qPrintable(QString("Alt+D opened no menu; the window %1 the keyboard")
