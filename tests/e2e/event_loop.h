@@ -13,12 +13,21 @@
 // or xcb waiting for a reply of the X server in the middle of some work:
 // neither is rest.
 //
+// A Windows program under Wine rests in GetMessage(): its thread waits for
+// the Wine server to wake it, in read() of a 16-byte wake-up on the read end
+// of the thread's own wait pipe (whose write end the thread keeps too). Wine
+// gets there only once nothing is left to do, no message and no window to
+// paint, and hands the painted pixels to the X server before it waits. Its
+// other reads (the replies to its requests to the server) come on a pipe whose
+// write end only the server holds.
+//
 // Linux on x86-64 only, as the tests are. Reading another process's system
 // call and memory takes the right to trace it: a parent has it (the soak
 // test starts the program itself), and so does the same user where tracing
 // is not kept to a process's own children (Yama's ptrace_scope 0), or root.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -57,6 +66,42 @@ inline bool isEventFd(qint64 pid, int fd)
     return length > 0 && QByteArray(target, length) == "anon_inode:[eventfd]";
 }
 
+// What a descriptor of the process is ("pipe:[1234]", "socket:[…]", a path).
+inline QByteArray linkOf(qint64 pid, int fd)
+{
+    const QByteArray link = QString("/proc/%1/fd/%2").arg(pid).arg(fd).toLocal8Bit();
+    char target[256] = {};
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
+    return length > 0 ? QByteArray(target, length) : QByteArray();
+}
+
+// Whether the descriptor is open for writing (O_WRONLY or O_RDWR).
+inline bool writable(qint64 pid, int fd)
+{
+    QFile info(QString("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
+    if (!info.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : info.readAll().split('\n'))
+        if (line.startsWith("flags:"))
+            return (line.mid(6).trimmed().toUInt(nullptr, 8) & O_ACCMODE) != O_RDONLY;
+    return false;
+}
+
+// Under Wine: `fd` is the read end of a pipe whose write end the process holds as well.
+inline bool isOwnWaitPipe(qint64 pid, int fd)
+{
+    const QByteArray pipe = linkOf(pid, fd);
+    if (!pipe.startsWith("pipe:") || writable(pid, fd))
+        return false;
+    const QDir fds(QString("/proc/%1/fd").arg(pid));
+    for (const QString& other : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        const int otherFd = other.toInt();
+        if (otherFd != fd && linkOf(pid, otherFd) == pipe && writable(pid, otherFd))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace detail
 
 // True when the main thread of process `pid` sleeps in its event loop.
@@ -74,10 +119,19 @@ inline bool resting(qint64 pid)
     const long number = fields[0].toLong(&ok);
     if (!ok)
         return false;
-    const std::uint64_t fds = fields[1].toULongLong(nullptr, 16);
-    const std::uint64_t count = fields[2].toULongLong(nullptr, 16);
-    const std::uint64_t timeout = fields[3].toULongLong(nullptr, 16);
+    // The first three arguments.
+    std::uint64_t args[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        args[i] = fields[qsizetype(i) + 1].toULongLong(nullptr, 16);
 
+    constexpr long read = 0;  // read(fd, buffer, count), Wine waiting to be woken
+    constexpr std::uint64_t wineWakeUpSize = 16;
+    if (number == read)
+        return args[2] == wineWakeUpSize && detail::isOwnWaitPipe(pid, int(args[0]));
+
+    const std::uint64_t fds = args[0];
+    const std::uint64_t count = args[1];
+    const std::uint64_t timeout = args[2];
     constexpr long poll = 7;     // poll(fds, nfds, milliseconds), as glib calls it
     constexpr long ppoll = 271;  // ppoll(fds, nfds, timespec*, sigmask), Qt's own loop
     bool waits = false;

@@ -54,17 +54,12 @@ inline QList<Window> windows(XDisplay& x, const QProcess& process)
 #endif
 }
 
-// Waits until the program has done everything it was sent (event_loop.h).
-// Wine's event loop cannot be seen from outside like that; there, two pings
-// answered in a row are the sign.
+// Waits until the program has done everything it was sent (event_loop.h),
+// the Linux program resting in Qt's event loop, the Windows program in
+// GetMessage() under Wine.
 inline bool settled(XDisplay& x, Window window, const QProcess& process, int timeoutMs)
 {
-#ifdef PROJECT1_WINDOWS_EXE
-    Q_UNUSED(process);
-    return x.ping(window, timeoutMs) && x.ping(window, timeoutMs);
-#else
     return eventLoop::settled(x, window, process.processId(), timeoutMs);
-#endif
 }
 
 // Under Wine, the application's window that gives the task bar its button
