@@ -38,8 +38,18 @@ int TApplication::Run(TForm1& mainForm)
     mainWindow_ = mainForm.handle();
     ShowWindow(window_, SW_SHOWNORMAL);
     mainForm.Show();
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    MSG message{};
+    for (;;) {
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            // Nothing left to do, the first frame painted and handed to the
+            // screen: the screens not shown yet are built now, then the
+            // loop waits for input.
+            if (!mainForm.buildRest())
+                WaitMessage();
+            continue;
+        }
+        if (message.message == WM_QUIT)
+            break;
         if (!mainForm.handleKey(message)) {
             TranslateMessage(&message);
             DispatchMessageW(&message);

@@ -157,8 +157,10 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(inst
     const int missing = scaling_(layout::form.clientHeight) - (client.bottom - client.top);
     if (missing != 0)
         SetWindowPos(form_, nullptr, left, top - missing / 2, width, height + missing, SWP_NOZORDER | SWP_NOACTIVATE);
-    buildControls();
     buildTooltips();
+    // The screens that show at start are built now; the others once the
+    // first frame is out, or at once when something needs them.
+    buildControls(Build::ShownNow);
     state_.setObserver(this);
 }
 
@@ -223,11 +225,28 @@ HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
     return created;
 }
 
-void TForm1::buildControls()
+void TForm1::buildControls(Build which)
 {
-    // Parents come before their children in the table.
-    for (std::size_t row = 0; row < layout::controlCount; ++row)
-        buildControl(row);
+    // Parents come before their children in the table, so one pass builds
+    // whole screens; a top-level control left out keeps its children waiting.
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        if (controls_[row].built)
+            continue;
+        const std::size_t parentRow = layout::parentOf(row);
+        const bool ready = parentRow == layout::noControl
+            ? which == Build::All || state_.visible(ElementId::atRow(row))
+            : controls_[parentRow].built;
+        if (ready)
+            buildControl(row);
+    }
+}
+
+bool TForm1::buildRest()
+{
+    if (std::ranges::all_of(controls_, &Control::built))
+        return false;
+    buildControls(Build::All);
+    return true;
 }
 
 void TForm1::buildControl(std::size_t row)
@@ -252,8 +271,7 @@ void TForm1::buildControl(std::size_t row)
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + row)),
                                          instance_, nullptr);
         SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
-        // Later rows lie above earlier siblings.
-        SetWindowPos(control.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        placeInStack(row);
     };
 
     switch (layout.kind) {
@@ -280,16 +298,38 @@ void TForm1::buildControl(std::size_t row)
         control.rect.bottom = control.rect.top + height;
         break;
     }
-    case Kind::Image: prepareImage(row); break;
+    case Kind::Image:
+        // A picture is decoded when it first comes on screen; one that takes
+        // its own size is needed for its place at once.
+        if (layout.autoSize)
+            prepareImage(row);
+        break;
     case Kind::Shape:
     case Kind::Bevel: break;
     }
+    control.built = true;
+    addTooltip(row);
+}
+
+void TForm1::placeInStack(std::size_t row)
+{
+    // Later rows lie above earlier siblings: the new window goes just below
+    // the nearest later sibling built already, or on top.
+    HWND above = HWND_TOP;
+    const std::size_t parent = layout::parentOf(row);
+    for (std::size_t later = row + 1; later < layout::controlCount; ++later)
+        if (layout::parentOf(later) == parent && controls_[later].window) {
+            above = controls_[later].window;
+            break;
+        }
+    SetWindowPos(controls_[row].window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void TForm1::prepareImage(std::size_t row)
 {
     const layout::Control& layout = rowOfTable(row);
     Control& control = controls_[row];
+    control.picturePrepared = true;
     look::Pixels pixels = embeddedPicture(layout.picture);
     if (pixels.empty())
         return;
@@ -345,22 +385,24 @@ void TForm1::buildTooltips()
     // Up after the mouse has rested half a second; gone after two and a half.
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
-    for (std::size_t row = 0; row < layout::controlCount; ++row) {
-        const layout::Control& layout = rowOfTable(row);
-        if (!layout.showHint)
-            continue;
-        static std::deque<std::wstring> hints;  // the texts stay where they are while tools are added
-        hints.push_back(wide(layout.hint));
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_SUBCLASS;
-        tool.hwnd = parentWindow(row);
-        tool.uId = row;
-        tool.rect = controls_[row].rect;
-        tool.hinst = instance_;
-        tool.lpszText = hints.back().data();
-        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+}
+
+void TForm1::addTooltip(std::size_t row)
+{
+    const layout::Control& layout = rowOfTable(row);
+    if (!layout.showHint)
+        return;
+    static std::deque<std::wstring> hints;  // the texts stay where they are while tools are added
+    hints.push_back(wide(layout.hint));
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = parentWindow(row);
+    tool.uId = row;
+    tool.rect = controls_[row].rect;
+    tool.hinst = instance_;
+    tool.lpszText = hints.back().data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -565,6 +607,8 @@ void TForm1::paintDrawnControl(HDC dc, std::size_t row)
 {
     using layout::Kind;
     const layout::Control& layout = rowOfTable(row);
+    if (layout.kind == Kind::Image && !controls_[row].picturePrepared)
+        prepareImage(row);
     const Control& control = controls_[row];
     const RECT& rect = control.rect;
     const int width = rect.right - rect.left;
@@ -737,6 +781,8 @@ void TForm1::releaseFocusFrom(std::size_t row)
 void TForm1::changed(ElementId element, Change what)
 {
     const std::size_t row = element.row();
+    if (!controls_[row].built)
+        buildControls(Build::All);
     Control& control = controls_[row];
     HWND window = control.window;
     switch (what) {
@@ -781,6 +827,8 @@ void TForm1::repaintWindow()
 
 void TForm1::repaintElement(ElementId element)
 {
+    if (!controls_[element.row()].built)
+        buildControls(Build::All);
     if (HWND window = controls_[element.row()].window)
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

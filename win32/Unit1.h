@@ -40,6 +40,10 @@ public:
 
     HWND handle() const { return form_; }
     void Show();
+    // Builds the screens not built yet; false when there were none. The
+    // message loop calls it once nothing is left to do after the first
+    // frame.
+    bool buildRest();
     // Keys the window handles itself before they reach a control: Tab and
     // Shift+Tab, the arrow keys and Enter on a button. True when handled.
     bool handleKey(const MSG& message);
@@ -54,13 +58,20 @@ private:
         COLORREF textColour = 0;
         HBITMAP picture = nullptr;  // images: the picture as drawn
         bool seeThrough = false;
+        bool built = false;
+        bool picturePrepared = false;  // tried once, whether or not the data was sound
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
 
-    void buildControls();
+    // Builds the controls not built yet whose container is built: the
+    // top-level ones shown now, or all of them.
+    enum class Build { ShownNow, All };
+    void buildControls(Build which);
     void buildControl(std::size_t row);
+    void placeInStack(std::size_t row);
+    void addTooltip(std::size_t row);
     void prepareImage(std::size_t row);
     void buildMenu();
     void buildTooltips();
