@@ -13,11 +13,19 @@
 // Prints every figure and whether each target is met. Run it through
 // bench/run.
 //
+// With --wine, the same for the Windows build under Wine: Project1.exe
+// against a minimal Win32 window of the same size (bench/windows), both in
+// the Wine prefix FOLDER/wineprefix-bench, at 96 pixels per inch. Wine's
+// timings are not Windows' own: the click times are given as parts of the
+// minimal window's start-up, and memory is left out.
+//
 //   startup_bench [--scale N] [--runs N]
+//   startup_bench --wine FOLDER [--runs N]     (FOLDER: the Windows build)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QThread>
@@ -31,6 +39,7 @@
 #include <vector>
 
 #include "bench/visit.h"
+#include "layout/window.h"
 #include "navigation/access_keys.h"
 #include "tests/e2e/event_loop.h"
 #include "tests/e2e/program_window.h"
@@ -91,17 +100,22 @@ bool near(QColor a, QColor b)
     return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
 
+// How a program is started, and how its window is told from others.
+struct Launch {
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment environment;
+    QString title;  // the window's title; empty: the process's only window
+};
+
 // A program started for one measurement, ended when this goes.
 class Started {
 public:
-    Started(const QString& program, int scale)
+    explicit Started(const Launch& launch)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-        if (scale != 1)
-            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-        process_.setProcessEnvironment(environment);
-        process_.setProgram(program);
+        process_.setProcessEnvironment(launch.environment);
+        process_.setProgram(launch.program);
+        process_.setArguments(launch.arguments);
         clock_.start();
         process_.start();
         process_.waitForStarted(timeoutMs);
@@ -120,6 +134,28 @@ public:
 private:
     QProcess process_;
     QElapsedTimer clock_;
+};
+
+// Under Wine, one Wine server for the whole run, kept running between the
+// programs' starts as Windows' own services are, and ended with the run.
+class WineServer {
+public:
+    explicit WineServer(const QProcessEnvironment& environment) : environment_(environment) { run({"-p"}); }
+    ~WineServer() { run({"-k"}); }
+    WineServer(const WineServer&) = delete;
+    WineServer& operator=(const WineServer&) = delete;
+
+private:
+    void run(const QStringList& arguments) const
+    {
+        QProcess server;
+        server.setProcessEnvironment(environment_);
+        server.setStandardOutputFile(QProcess::nullDevice());
+        server.setStandardErrorFile(QProcess::nullDevice());
+        server.start(QStringLiteral("wineserver"), arguments);
+        server.waitForFinished(timeoutMs);
+    }
+    QProcessEnvironment environment_;
 };
 
 // A program's window on the screen, at the scale it was started with:
@@ -155,13 +191,17 @@ struct View {
 
 // Waits for the process's window and its first complete frame; the
 // milliseconds since the start, or -1.
-double firstFrame(View& view, const Started& program, const std::function<bool(const View&)>& complete)
+double firstFrame(View& view, const Started& program, const QString& title,
+                  const std::function<bool(const View&)>& complete)
 {
     view.pid = program.pid();
     return timeUntil(program.clock(), [&] {
         if (!view.window) {
-            const QList<Window> windows = view.x.windowsOfProcess(view.pid);
-            view.window = windows.isEmpty() ? 0 : windows.front();
+            for (const Window window : view.x.windowsOfProcess(view.pid))
+                if (title.isEmpty() || view.x.title(window) == title) {
+                    view.window = window;
+                    break;
+                }
         }
         if (!view.window)
             return false;
@@ -384,6 +424,7 @@ std::vector<double> timeVisit(View& view, const std::vector<Step>& steps)
 struct Options {
     int scale = 1;
     int runs = 20;
+    QString wineFolder;  // the Windows build, run under Wine; empty: the Linux build
 };
 
 Options parse(const QStringList& arguments)
@@ -394,6 +435,8 @@ Options parse(const QStringList& arguments)
             options.scale = std::max(1, arguments[i + 1].toInt());
         else if (arguments[i] == QLatin1String("--runs"))
             options.runs = std::max(1, arguments[i + 1].toInt());
+        else if (arguments[i] == QLatin1String("--wine"))
+            options.wineFolder = arguments[i + 1];
     }
     return options;
 }
@@ -401,6 +444,82 @@ Options parse(const QStringList& arguments)
 const char* verdict(bool met)
 {
     return met ? "met" : "MISSED";
+}
+
+// What one start of each program gave, over all runs.
+struct Figures {
+    std::vector<double> ours, floor;                   // milliseconds to the first frame
+    std::vector<double> oursStartKb, oursVisitKb, floorKb;  // peak memory
+    std::vector<std::vector<double>> clicks;           // per step, milliseconds
+};
+
+struct ClickSummary {
+    std::vector<double> perStep;  // each step's median
+    double slowest = 0;           // the slowest single click of all runs
+    std::size_t worst = 0;        // the step with the highest median
+};
+
+ClickSummary summarise(const Figures& figures)
+{
+    ClickSummary summary;
+    for (const std::vector<double>& times : figures.clicks) {
+        summary.perStep.push_back(median(times));
+        summary.slowest = std::max(summary.slowest, *std::ranges::max_element(times));
+    }
+    summary.worst = std::size_t(std::ranges::max_element(summary.perStep) - summary.perStep.begin());
+    return summary;
+}
+
+void reportLinux(const Figures& f, const std::vector<Step>& steps, int scale, QSize screen, int runs)
+{
+    std::printf("scale %d (QT_SCALE_FACTOR=%d), screen %d x %d, %d runs each, alternating, medians\n", scale, scale,
+                screen.width(), screen.height(), runs);
+    const double startRatio = median(f.ours) / median(f.floor);
+    std::printf("first frame:     presentation %7.1f ms   minimal window %7.1f ms   ratio %.2f   (target <= %.2f: %s)\n",
+                median(f.ours), median(f.floor), startRatio, startRatioTarget, verdict(startRatio <= startRatioTarget));
+    std::printf("peak memory:     presentation %7.0f kB at the first frame, %7.0f kB after the visit\n",
+                median(f.oursStartKb), median(f.oursVisitKb));
+    const double extraKb = median(f.oursVisitKb) - median(f.floorKb);
+    std::printf("                 minimal window %7.0f kB   after the visit %+.0f kB   (target <= %+ld kB: %s)\n",
+                median(f.floorKb), extraKb, extraMemoryTargetKb(scale),
+                verdict(extraKb <= double(extraMemoryTargetKb(scale))));
+
+    const ClickSummary c = summarise(f);
+    std::printf("click to frame:  %zu clicks, median %.1f ms, worst %s %.1f ms   (target <= %.0f ms: %s)\n",
+                steps.size(), median(c.perStep), qPrintable(steps[c.worst].label), c.perStep[c.worst], clickTargetMs,
+                verdict(c.perStep[c.worst] <= clickTargetMs));
+    std::printf("                 slowest single click of all runs %.1f ms\n", c.slowest);
+    std::printf("each click, median and slowest of the runs:\n");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
+        std::printf("  %s %6.1f ms %6.1f ms\n", label.constData(), c.perStep[i],
+                    *std::ranges::max_element(f.clicks[i]));
+    }
+}
+
+// Under Wine, times only as ratios: a click as a part of the minimal
+// window's start-up in the same run.
+void reportWine(const Figures& f, const std::vector<Step>& steps, QSize screen, int runs, const QFileInfo& program)
+{
+    std::printf("Windows build under Wine, 96 pixels per inch, screen %d x %d, %d runs each, alternating, medians;\n"
+                "times as ratios only (Wine's are not Windows' own)\n",
+                screen.width(), screen.height(), runs);
+    const double floorMs = median(f.floor);
+    const double startRatio = median(f.ours) / floorMs;
+    std::printf("first frame:     Project1.exe / minimal Win32 window   ratio %.2f   (target <= %.2f: %s)\n", startRatio,
+                startRatioTarget, verdict(startRatio <= startRatioTarget));
+    const ClickSummary c = summarise(f);
+    std::printf("click to frame:  %zu clicks, as parts of the minimal window's start-up: median %.3f, worst %s %.3f\n",
+                steps.size(), median(c.perStep) / floorMs, qPrintable(steps[c.worst].label),
+                c.perStep[c.worst] / floorMs);
+    std::printf("                 slowest single click of all runs %.3f\n", c.slowest / floorMs);
+    std::printf("Project1.exe:    %lld bytes (%.0f KiB)\n", program.size(), double(program.size()) / 1024);
+    std::printf("each click, median and slowest of the runs, as parts of the minimal window's start-up:\n");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
+        std::printf("  %s %7.3f %7.3f\n", label.constData(), c.perStep[i] / floorMs,
+                    *std::ranges::max_element(f.clicks[i]) / floorMs);
+    }
 }
 
 }  // namespace
@@ -414,9 +533,30 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup_bench: no X display (run it through bench/run)\n");
         return 1;
     }
-    const QString presentation = QStringLiteral(PROJECT1_PATH);
-    const QString minimal = QStringLiteral(MINIMAL_WINDOW_PATH);
-    const int scale = options.scale;
+    const bool underWine = !options.wineFolder.isEmpty();
+    const int scale = underWine ? 1 : options.scale;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    Launch presentation, minimal;
+    std::unique_ptr<WineServer> wineServer;
+    const QFileInfo windowsProgram(options.wineFolder + QStringLiteral("/Project1.exe"));
+    if (underWine) {
+        const QString folder = QFileInfo(options.wineFolder).absoluteFilePath();
+        environment.insert(QStringLiteral("WINEPREFIX"), folder + QStringLiteral("/wineprefix-bench"));
+        environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        wineServer = std::make_unique<WineServer>(environment);
+        const QString wine = QStringLiteral("wine");
+        presentation = {wine, {folder + QStringLiteral("/Project1.exe")}, environment,
+                        QString::fromUtf8(layout::form.caption.data(), qsizetype(layout::form.caption.size()))};
+        minimal = {wine, {folder + QStringLiteral("/bench/windows/minimal_window.exe")}, environment,
+                   QStringLiteral("Minimal window")};
+    } else {
+        if (scale != 1)
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        presentation = {QStringLiteral(PROJECT1_PATH), {}, environment, {}};
+        minimal = {QStringLiteral(MINIMAL_WINDOW_PATH), {}, environment, {}};
+    }
 
     // The presentation's home screen is complete once the flag (dark top
     // stripe) and the ellipse's grey show under the menu bar.
@@ -428,75 +568,58 @@ int main(int argc, char** argv)
 
     std::vector<Step> steps = plannedSteps();
     {
-        Started program(presentation, scale);
+        Started program(presentation);
         View view{x, 0, 0, scale, {}};
-        if (firstFrame(view, program, homeShown) < 0 || !calibrate(view, steps)) {
+        if (firstFrame(view, program, presentation.title, homeShown) < 0 || !calibrate(view, steps)) {
             std::fprintf(stderr, "startup_bench: the calibrating visit failed\n");
             return 1;
         }
     }
+    if (underWine) {
+        // Wine reads a program the first time it starts it in a prefix.
+        Started program(minimal);
+        View view{x, 0, 0, scale, {}};
+        if (firstFrame(view, program, minimal.title, creamShown) < 0) {
+            std::fprintf(stderr, "startup_bench: the minimal window did not show\n");
+            return 1;
+        }
+    }
 
-    std::vector<double> ours, floor, oursStartKb, floorKb, oursVisitKb;
-    std::vector<std::vector<double>> clicks(steps.size());
+    Figures figures;
+    figures.clicks.resize(steps.size());
     for (int run = 0; run < options.runs; ++run) {
         {
-            Started program(presentation, scale);
+            Started program(presentation);
             View view{x, 0, 0, scale, {}};
-            const double start = firstFrame(view, program, homeShown);
+            const double start = firstFrame(view, program, presentation.title, homeShown);
             const long startKb = peakMemoryKb(program.pid());
             const std::vector<double> times = start < 0 ? std::vector<double>() : timeVisit(view, steps);
             if (times.size() != steps.size()) {
                 std::fprintf(stderr, "startup_bench: the presentation's visit failed (run %d)\n", run + 1);
                 return 1;
             }
-            ours.push_back(start);
-            oursStartKb.push_back(double(startKb));
-            oursVisitKb.push_back(double(peakMemoryKb(program.pid())));
+            figures.ours.push_back(start);
+            figures.oursStartKb.push_back(double(startKb));
+            figures.oursVisitKb.push_back(double(peakMemoryKb(program.pid())));
             for (std::size_t i = 0; i < steps.size(); ++i)
-                clicks[i].push_back(times[i]);
+                figures.clicks[i].push_back(times[i]);
         }
         {
-            Started program(minimal, scale);
+            Started program(minimal);
             View view{x, 0, 0, scale, {}};
-            const double start = firstFrame(view, program, creamShown);
+            const double start = firstFrame(view, program, minimal.title, creamShown);
             if (start < 0 || !view.place()) {
                 std::fprintf(stderr, "startup_bench: the minimal window did not show (run %d)\n", run + 1);
                 return 1;
             }
-            floor.push_back(start);
-            floorKb.push_back(double(peakMemoryKb(program.pid())));
+            figures.floor.push_back(start);
+            figures.floorKb.push_back(double(peakMemoryKb(program.pid())));
         }
     }
 
-    const QSize screen = x.screenSize();
-    std::printf("scale %d (QT_SCALE_FACTOR=%d), screen %d x %d, %d runs each, alternating, medians\n", scale, scale,
-                screen.width(), screen.height(), options.runs);
-    const double startRatio = median(ours) / median(floor);
-    std::printf("first frame:     presentation %7.1f ms   minimal window %7.1f ms   ratio %.2f   (target <= %.2f: %s)\n",
-                median(ours), median(floor), startRatio, startRatioTarget, verdict(startRatio <= startRatioTarget));
-    std::printf("peak memory:     presentation %7.0f kB at the first frame, %7.0f kB after the visit\n",
-                median(oursStartKb), median(oursVisitKb));
-    const double extraKb = median(oursVisitKb) - median(floorKb);
-    std::printf("                 minimal window %7.0f kB   after the visit %+.0f kB   (target <= %+ld kB: %s)\n",
-                median(floorKb), extraKb, extraMemoryTargetKb(scale),
-                verdict(extraKb <= double(extraMemoryTargetKb(scale))));
-
-    std::vector<double> perStep;
-    double slowest = 0;
-    for (const std::vector<double>& times : clicks) {
-        perStep.push_back(median(times));
-        slowest = std::max(slowest, *std::ranges::max_element(times));
-    }
-    const auto worst = std::ranges::max_element(perStep) - perStep.begin();
-    std::printf("click to frame:  %zu clicks, median %.1f ms, worst %s %.1f ms   (target <= %.0f ms: %s)\n",
-                steps.size(), median(perStep), qPrintable(steps[std::size_t(worst)].label), perStep[std::size_t(worst)],
-                clickTargetMs, verdict(perStep[std::size_t(worst)] <= clickTargetMs));
-    std::printf("                 slowest single click of all runs %.1f ms\n", slowest);
-    std::printf("each click, median and slowest of the runs:\n");
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
-        std::printf("  %s %6.1f ms %6.1f ms\n", label.constData(), perStep[i],
-                    *std::ranges::max_element(clicks[i]));
-    }
+    if (underWine)
+        reportWine(figures, steps, x.screenSize(), options.runs, windowsProgram);
+    else
+        reportLinux(figures, steps, scale, x.screenSize(), options.runs);
     return 0;
 }
