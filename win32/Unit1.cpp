@@ -157,6 +157,8 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(inst
     const int missing = scaling_(layout::form.clientHeight) - (client.bottom - client.top);
     if (missing != 0)
         SetWindowPos(form_, nullptr, left, top - missing / 2, width, height + missing, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Made before the first frame, so that a pointer resting where the
+    // window comes up gets its tooltip.
     buildTooltips();
     // The screens that show at start are built now; the others once the
     // first frame is out, or at once when something needs them.
@@ -171,6 +173,7 @@ TForm1::~TForm1()
     for (const Control& control : controls_)
         if (control.picture)
             DeleteObject(control.picture);
+    forgetDrawings();
 }
 
 void TForm1::Show()
@@ -419,6 +422,10 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
 {
     switch (message) {
     case WM_ERASEBKGND: return 1;
+    case WM_SYSCOLORCHANGE:
+        // What was kept was drawn in the old colours.
+        forgetDrawings();
+        break;
     case WM_PAINT: paint(window, row); return 0;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
@@ -552,23 +559,74 @@ void TForm1::paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, in
     }
 }
 
+bool TForm1::keepsDrawing(std::size_t row) const
+{
+    // A shape's wide outline is slow to draw, and its container is drawn
+    // whole each time a screen over it goes away.
+    for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
+        if (layout::parentOf(drawn) == row && rowOfTable(drawn).kind == layout::Kind::Shape)
+            return true;
+    return false;
+}
+
+void TForm1::forgetDrawings()
+{
+    for (Control& control : controls_)
+        if (control.drawing) {
+            DeleteObject(control.drawing);
+            control.drawing = nullptr;
+        }
+}
+
 void TForm1::paint(HWND window, std::size_t row)
 {
     PAINTSTRUCT paintStruct;
     HDC target = BeginPaint(window, &paintStruct);
     RECT client{};
     GetClientRect(window, &client);
+    const int width = std::max(1L, client.right);
+    const int height = std::max(1L, client.bottom);
     // Drawn off screen first, so nothing flickers.
     HDC dc = CreateCompatibleDC(target);
-    HBITMAP buffer = CreateCompatibleBitmap(target, std::max(1L, client.right), std::max(1L, client.bottom));
+    Control* keeper = row != layout::noControl && keepsDrawing(row) ? &controls_[row] : nullptr;
+    std::vector<bool> shows;
+    if (keeper)
+        for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
+            if (layout::parentOf(drawn) == row && !layout::isWindowed(rowOfTable(drawn).kind))
+                shows.push_back(state_.visible(ElementId::atRow(drawn)));
+    const bool kept = keeper && keeper->drawing && keeper->drawingSize.cx == width
+        && keeper->drawingSize.cy == height && keeper->drawingShows == shows;
+    HBITMAP buffer = kept ? keeper->drawing : CreateCompatibleBitmap(target, width, height);
     HGDIOBJ oldBitmap = SelectObject(dc, buffer);
+    if (!kept)
+        draw(dc, row, width, height);
 
+    BitBlt(target, paintStruct.rcPaint.left, paintStruct.rcPaint.top,
+           paintStruct.rcPaint.right - paintStruct.rcPaint.left, paintStruct.rcPaint.bottom - paintStruct.rcPaint.top,
+           dc, paintStruct.rcPaint.left, paintStruct.rcPaint.top, SRCCOPY);
+    SelectObject(dc, oldBitmap);
+    DeleteDC(dc);
+    if (keeper && !kept) {
+        if (keeper->drawing)
+            DeleteObject(keeper->drawing);
+        keeper->drawing = buffer;
+        keeper->drawingSize = {width, height};
+        keeper->drawingShows = std::move(shows);
+    } else if (!keeper) {
+        DeleteObject(buffer);
+    }
+    EndPaint(window, &paintStruct);
+}
+
+// Draws the window of a control, or the form's own client area: its
+// background, edges and caption, and the controls it draws itself.
+void TForm1::draw(HDC dc, std::size_t row, int width, int height)
+{
+    const RECT client{0, 0, width, height};
     SetDCBrushColor(dc, backgroundOf(row));
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     if (row != layout::noControl) {
         const layout::Control& layout = rowOfTable(row);
-        const int width = client.right;
-        const int height = client.bottom;
         if (layout.kind == layout::Kind::Panel && layout.bevelOuter)
             paintFills(dc, look::panelEdges(width, height, layout.bevelWidth), 0, 0);
         if (layout.kind == layout::Kind::GroupBox) {
@@ -593,14 +651,6 @@ void TForm1::paint(HWND window, std::size_t row)
         if (layout::parentOf(drawn) == row && !layout::isWindowed(rowOfTable(drawn).kind)
             && state_.visible(ElementId::atRow(drawn)))
             paintDrawnControl(dc, drawn);
-
-    BitBlt(target, paintStruct.rcPaint.left, paintStruct.rcPaint.top,
-           paintStruct.rcPaint.right - paintStruct.rcPaint.left, paintStruct.rcPaint.bottom - paintStruct.rcPaint.top,
-           dc, paintStruct.rcPaint.left, paintStruct.rcPaint.top, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(buffer);
-    DeleteDC(dc);
-    EndPaint(window, &paintStruct);
 }
 
 void TForm1::paintDrawnControl(HDC dc, std::size_t row)

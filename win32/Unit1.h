@@ -60,6 +60,11 @@ private:
         bool seeThrough = false;
         bool built = false;
         bool picturePrepared = false;  // tried once, whether or not the data was sound
+        // Containers that draw a shape: what they drew, for the same size
+        // and the same drawn controls on screen.
+        HBITMAP drawing = nullptr;
+        SIZE drawingSize{};
+        std::vector<bool> drawingShows;
     };
 
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -81,6 +86,9 @@ private:
     COLORREF backgroundOf(std::size_t row) const;
 
     void paint(HWND window, std::size_t row);
+    void draw(HDC dc, std::size_t row, int width, int height);
+    bool keepsDrawing(std::size_t row) const;
+    void forgetDrawings();
     void paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, int dy) const;
     void paintDrawnControl(HDC dc, std::size_t row);
     // The control its container draws that lies topmost at `point`, if any.

@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
+#include "layout/window_controls.h"
 #include "program_under_test.h"
 #include "program_window.h"
 #include "x_display.h"
@@ -363,6 +367,7 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
     const QPoint diagram = homeDiagram();
     const QColor ellipse(212, 208, 200);
     QCOMPARE(colourAt(diagram), ellipse);
+    const QImage homeAtStart = x_.grab(QRect(origin, clientArea));
 
     x_.click(origin + topic);
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
@@ -371,6 +376,26 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(inPanel), panelColour, 3000);
     x_.click(origin + back);
     QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), ellipse, 3000);
+
+    // The home screen comes back exactly as it was first drawn, its buttons
+    // aside (the one clicked first may show the focus now).
+    QVERIFY(programUnderTest::settled(x_, window_, program_, 3000));
+    const QImage homeAgain = x_.grab(QRect(origin, clientArea));
+    std::vector<QRect> buttons;
+    const std::size_t home = layout::findControl("pHauptformular");
+    for (std::size_t row = 0; row < layout::controlCount; ++row)
+        if (layout::parentOf(row) == home && layout::windowControls[row].kind == layout::Kind::Button)
+            buttons.push_back(placeOf(layout::windowControls[row].name));
+    int differing = 0;
+    QPoint firstDifference;
+    for (int y = 0; y < clientArea.height(); ++y)
+        for (int x = 0; x < clientArea.width(); ++x)
+            if (homeAgain.pixel(x, y) != homeAtStart.pixel(x, y)
+                && std::ranges::none_of(buttons, [&](const QRect& button) { return button.contains(x, y); })
+                && differing++ == 0)
+                firstDifference = {x, y};
+    QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ from the first home screen, the first at %2,%3")
+                                            .arg(differing).arg(firstDifference.x()).arg(firstDifference.y())));
 }
 
 void WindowE2ETest::typicalVisit()
