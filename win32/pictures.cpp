@@ -56,9 +56,12 @@ look::Pixels decodeJpeg(std::span<const std::uint8_t> data)
         return {};
     ComPtr<IStream> stream;
     *stream.put() = rawStream;
+    // The JPEG decoder itself, rather than one the factory would pick after
+    // asking every decoder installed whether the data is theirs.
     ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromStream(stream.get(), &GUID_ContainerFormatJpeg, WICDecodeMetadataCacheOnDemand,
-                                                decoder.put())))
+    if (FAILED(CoCreateInstance(CLSID_WICJpegDecoder, nullptr, CLSCTX_INPROC_SERVER, IID_IWICBitmapDecoder,
+                                reinterpret_cast<void**>(decoder.put())))
+        || FAILED(decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand)))
         return {};
     ComPtr<IWICBitmapFrameDecode> frame;
     UINT width = 0;
