@@ -23,6 +23,12 @@ using layout::Picture;
 
 int failures = 0;
 
+// Data given to a decoder, and what it is.
+struct Case {
+    const char* name;
+    Bytes data;
+};
+
 void check(bool passed, const std::string& what)
 {
     std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what.c_str());
@@ -83,10 +89,7 @@ int main()
     const Bytes bitmap = resourceBytes(PROJECT1_PICTURE_ARROW);
     check(sound(win32::decodeJpeg(jpeg)) && sound(win32::decodeBitmap(bitmap)), "the sound data decodes");
 
-    const struct {
-        const char* name;
-        Bytes data;
-    } damagedJpegs[] = {
+    const Case damagedJpegs[] = {
         {"empty", {}},
         {"header only", cut(jpeg, 20)},
         {"cut in the middle of the picture data", cut(jpeg, jpeg.size() / 2)},
@@ -97,10 +100,7 @@ int main()
     for (const auto& damaged : damagedJpegs)
         check(win32::decodeJpeg(damaged.data).words.empty(), std::string("JPEG ") + damaged.name + ": nothing");
 
-    const struct {
-        const char* name;
-        Bytes data;
-    } damagedBitmaps[] = {
+    const Case damagedBitmaps[] = {
         {"empty", {}},
         {"file header only", cut(bitmap, 14)},
         {"pixels cut short", cut(bitmap, bitmap.size() - 5)},
