@@ -57,15 +57,6 @@ inline bool readMemory(qint64 pid, std::uint64_t address, void* into, std::size_
     return got == ssize_t(size);
 }
 
-// The wake-up of an event loop, glib's or Qt's own, is an eventfd.
-inline bool isEventFd(qint64 pid, int fd)
-{
-    const QByteArray link = QString("/proc/%1/fd/%2").arg(pid).arg(fd).toLocal8Bit();
-    char target[64] = {};
-    const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
-    return length > 0 && QByteArray(target, length) == "anon_inode:[eventfd]";
-}
-
 // What a descriptor of the process is ("pipe:[1234]", "socket:[…]", a path).
 inline QByteArray linkOf(qint64 pid, int fd)
 {
@@ -73,6 +64,12 @@ inline QByteArray linkOf(qint64 pid, int fd)
     char target[256] = {};
     const ssize_t length = ::readlink(link.constData(), target, sizeof target - 1);
     return length > 0 ? QByteArray(target, length) : QByteArray();
+}
+
+// The wake-up of an event loop, glib's or Qt's own, is an eventfd.
+inline bool isEventFd(qint64 pid, int fd)
+{
+    return linkOf(pid, fd) == "anon_inode:[eventfd]";
 }
 
 // Whether the descriptor is open for writing (O_WRONLY or O_RDWR).
