@@ -1,8 +1,10 @@
 #pragma once
 // Which build of the program an end-to-end test drives, and how its windows
 // are found: the Linux program by its process, or the Windows program under
-// Wine (compiled with PROJECT1_WINDOWS_EXE) by the windows' titles, as Wine's
-// processes are not the ones the test starts.
+// Wine (compiled with PROJECT1_WINDOWS_EXE) by the windows' titles, which
+// leave out the application's window that only carries the task bar button.
+// `wine` becomes the Windows program in the process the test starts, so both
+// are seen resting through that process.
 
 #include <QProcess>
 #include <QTest>
