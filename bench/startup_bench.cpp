@@ -14,7 +14,7 @@
 // bench/run.
 //
 // With --wine, the same for the Windows build under Wine: Project1.exe
-// against a minimal Win32 window of the same size (bench/windows), both in
+// against a minimal Win32 window of the same size (bench/win32), both in
 // the Wine prefix FOLDER/wineprefix-bench, at 96 pixels per inch. Wine's
 // timings are not Windows' own: the click times are given as parts of the
 // minimal window's start-up, and memory is left out.
@@ -38,12 +38,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/visit.h"
+#include "visit.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
-#include "tests/e2e/event_loop.h"
-#include "tests/e2e/program_window.h"
-#include "tests/e2e/x_display.h"
+#include "event_loop.h"
+#include "program_window.h"
+#include "x_display.h"
 
 namespace {
 
@@ -552,7 +552,7 @@ int main(int argc, char** argv)
         const QString wine = QStringLiteral("wine");
         presentation = {wine, {folder + QStringLiteral("/Project1.exe")}, environment,
                         QString::fromUtf8(layout::form.caption.data(), qsizetype(layout::form.caption.size()))};
-        minimal = {wine, {folder + QStringLiteral("/bench/windows/minimal_window.exe")}, environment,
+        minimal = {wine, {folder + QStringLiteral("/bench/win32/minimal_window.exe")}, environment,
                    QStringLiteral("Minimal window")};
     } else {
         if (scale != 1)

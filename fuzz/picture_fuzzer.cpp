@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <span>
 
-#include "pictures/decode.h"
-#include "pictures/draw_rules.h"
+#include "images/decode.h"
+#include "images/draw_rules.h"
 
 namespace {
 
@@ -62,12 +62,12 @@ void requireDecodedWithin(const QImage& image, int side)
 // size and clears exactly the pixels of the bottom-left pixel's colour.
 void checkDrawRules(const QImage& picture, QSize size)
 {
-    const QImage stretched = pictures::stretchedNearest(picture, size);
+    const QImage stretched = images::stretchedNearest(picture, size);
     require(stretched.size() == size);
     require(stretched.format() == (picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32));
 
     const QImage& keyed = pixels(picture) <= keyedPixels ? picture : stretched;
-    const QImage seeThrough = pictures::transparentByBottomLeft(keyed);
+    const QImage seeThrough = images::transparentByBottomLeft(keyed);
     const QImage original = keyed.convertToFormat(QImage::Format_ARGB32);
     require(seeThrough.size() == original.size() && seeThrough.format() == QImage::Format_ARGB32);
     const QRgb key = original.pixel(0, original.height() - 1);
@@ -81,8 +81,8 @@ void checkDrawRules(const QImage& picture, QSize size)
 
 void fuzzJpeg(std::span<const std::uint8_t> data, QSize small)
 {
-    const QImage own = pictures::decodeJpeg(data);
-    const QImage stretched = pictures::decodeJpeg(data, small);
+    const QImage own = images::decodeJpeg(data);
+    const QImage stretched = images::decodeJpeg(data, small);
     // Decoding straight to a stretch reads the same data to its end: it
     // fails exactly when decoding at the own size does, and agrees with it.
     require(own.isNull() == stretched.isNull());
@@ -91,13 +91,13 @@ void fuzzJpeg(std::span<const std::uint8_t> data, QSize small)
     requireDecodedWithin(own, maxSide);
     require(own.format() == QImage::Format_RGB32);
     require(stretched.size() == small && stretched.format() == QImage::Format_RGB32);
-    require(stretched == pictures::stretchedNearest(own, small));
+    require(stretched == images::stretchedNearest(own, small));
     checkDrawRules(own, small);
 }
 
 void fuzzBitmap(std::span<const std::uint8_t> data, QSize small)
 {
-    const QImage bitmap = pictures::decodeBitmap(data);
+    const QImage bitmap = images::decodeBitmap(data);
     if (bitmap.isNull())
         return;
     requireDecodedWithin(bitmap, maxSide);
@@ -112,7 +112,7 @@ void fuzzBitmap(std::span<const std::uint8_t> data, QSize small)
 
 void fuzzPng(std::span<const std::uint8_t> data, QSize small)
 {
-    const QImage png = pictures::decodePng(data);
+    const QImage png = images::decodePng(data);
     if (png.isNull())
         return;
     require(!png.size().isEmpty());

@@ -6,8 +6,8 @@
 #include <objbase.h>
 
 #include "layout/window.h"
-#include "win32/TApplication.h"
-#include "win32/Unit1.h"
+#include "TApplication.h"
+#include "Unit1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {

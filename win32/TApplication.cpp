@@ -1,7 +1,7 @@
-#include "win32/TApplication.h"
+#include "TApplication.h"
 
-#include "win32/Unit1.h"
-#include "win32/text.h"
+#include "Unit1.h"
+#include "text.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "win32/Unit1.h"
+#include "Unit1.h"
 
 #include <commctrl.h>
 
@@ -7,13 +7,13 @@
 #include <deque>
 
 #include "content/texts.h"
-#include "core/focus_rule.h"
+#include "navigation/focus_rule.h"
 #include "layout/menu.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
-#include "win32/dialogs.h"
-#include "win32/pictures.h"
-#include "win32/text.h"
+#include "dialogs.h"
+#include "images.h"
+#include "text.h"
 
 namespace win32 {
 

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/look_rules.h"
+#include "look/look_rules.h"
 #include "navigation/ScreenState.h"
 
 namespace win32 {

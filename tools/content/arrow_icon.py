@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Draw the arrow picture, a thick black arrow pointing right, and write
-content/arrow.bmp.
+core/content/arrow.bmp.
 
 The picture is 32 x 32 pixels in exactly two colours: the arrow in pure
 black on pure white.  The program takes the colour of the bottom-left
@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 
 SIZE = 32
-OUTPUT = os.path.join("content", "arrow.bmp")
+OUTPUT = os.path.join("core", "content", "arrow.bmp")
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draw the two population pie charts from population.csv.
 
-Writes content/chart_1902.jpg (the population around 1902: natives,
-Germans, Boers, British) and content/chart_before.jpg (the peoples of the
+Writes core/content/chart_1902.jpg (the population around 1902: natives,
+Germans, Boers, British) and core/content/chart_before.jpg (the peoples of the
 land before German settlement).  The numbers are made up for the
 presentation and live in tools/content/population.csv, one row per slice:
 chart (1902 or before), group, count.  The rows of a chart are its slices
@@ -47,7 +47,7 @@ WIDTH, HEIGHT = 705, 501
 SCALE = 4
 
 DATA = os.path.join("tools", "content", "population.csv")
-OUTPUT = os.path.join("content", "chart_%s.jpg")
+OUTPUT = os.path.join("core", "content", "chart_%s.jpg")
 
 TITLES = {
     "1902": "Bevölkerung um 1902",

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draw the flag of Deutsch-Quelvarien and write content/flag.jpg.
+"""Draw the flag of Deutsch-Quelvarien and write core/content/flag.jpg.
 
 Black, white and red stripes of equal height; in the middle of the white
 stripe a blue shield with a gold rim bearing a white ox head.
@@ -42,7 +42,7 @@ OUTLINE = (40, 40, 40)
 CENTRE_X = WIDTH / 2.0
 CENTRE_Y = (STRIPE_TOP_END + STRIPE_MID_END) / 2.0
 
-OUTPUT = os.path.join("content", "flag.jpg")
+OUTPUT = os.path.join("core", "content", "flag.jpg")
 
 
 def path(start, *curves):

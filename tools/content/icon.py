@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Draw the program icon, a written paper scroll, and write content/Project1.ico
-and content/Project1.png.
+"""Draw the program icon, a written paper scroll, and write core/content/Project1.ico
+and core/content/Project1.png.
 
 The icon is one 32 x 32 image with 16 colours: the fixed Windows VGA
 palette, four bits per pixel, plus a one-bit transparency mask.  It is
@@ -30,8 +30,8 @@ import sys
 from PIL import Image
 
 SIZE = 32
-OUTPUT = os.path.join("content", "Project1.ico")
-PNG_OUTPUT = os.path.join("content", "Project1.png")
+OUTPUT = os.path.join("core", "content", "Project1.ico")
+PNG_OUTPUT = os.path.join("core", "content", "Project1.png")
 
 # The standard 16-colour Windows palette, in its usual order.
 PALETTE = [

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draw the two land-allocation maps of Deutsch-Quelvarien.
 
-Writes content/map_1902.jpg and content/map_1911.jpg.  Both show the same
+Writes core/content/map_1902.jpg and core/content/map_1911.jpg.  Both show the same
 country (coast, rivers and border come from colony.py): inside the border
 the land is European farms, tribal land or land not yet given out; around
 it the sea and the neighbours.  From 1902 to 1911 the farms spread over
@@ -115,8 +115,8 @@ DRY_EAST_KM = 1090.0
 
 NOISE_SEED = 1902
 
-OUTPUTS = {1902: os.path.join("content", "map_1902.jpg"),
-           1911: os.path.join("content", "map_1911.jpg")}
+OUTPUTS = {1902: os.path.join("core", "content", "map_1902.jpg"),
+           1911: os.path.join("core", "content", "map_1911.jpg")}
 
 
 # --- projection ---------------------------------------------------------

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draw the portrait of the settler and write content/portrait.jpg.
+"""Draw the portrait of the settler and write core/content/portrait.jpg.
 
 A head-and-shoulders picture in the manner of a studio photograph of the
 1880s: a merchant of about fifty with side-parted hair, a full greying
@@ -42,7 +42,7 @@ WIDTH, HEIGHT = 116, 153
 SCALE = 4  # drawing is done at SCALE times the final size
 BIG_W, BIG_H = WIDTH * SCALE, HEIGHT * SCALE
 
-OUTPUT = os.path.join("content", "portrait.jpg")
+OUTPUT = os.path.join("core", "content", "portrait.jpg")
 QUALITY = 90
 
 # Seeds of the random generators, one per use, so that changing one part

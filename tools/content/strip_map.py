@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Draw the detail map of the Caprivi-Zipfel and write content/strip_map.bmp.
+"""Draw the detail map of the Caprivi-Zipfel and write core/content/strip_map.bmp.
 
 The strip of colony land that reaches east along the Ruvanga, with the
 north-east corner of the main country, the neighbours on both sides, the
@@ -33,7 +33,7 @@ import colony  # noqa: E402
 import common  # noqa: E402
 
 WIDTH, HEIGHT = 230, 115
-OUTPUT = os.path.join("content", "strip_map.bmp")
+OUTPUT = os.path.join("core", "content", "strip_map.bmp")
 
 # The part of the country shown: x from VIEW_LEFT_KM, KM_PER_PX per pixel.
 VIEW_LEFT_KM = 945.0

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Draw the warning picture, a grey disc with an exclamation mark, and write
-content/warning.bmp.
+core/content/warning.bmp.
 
 The picture is 32 x 32 pixels: a silver disc with a black rim two pixels
 wide, a lighter crescent at the upper left and a darker one at the lower
@@ -39,7 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common  # noqa: E402
 
 SIZE = 32
-OUTPUT = os.path.join("content", "warning.bmp")
+OUTPUT = os.path.join("core", "content", "warning.bmp")
 
 WHITE = (255, 255, 255)      # background, keyed out by the program
 BLACK = (0, 0, 0)            # rim and exclamation mark
