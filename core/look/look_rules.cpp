@@ -56,6 +56,18 @@ std::vector<Fill> groupBoxFrame(int width, int height, int captionLineHeight)
     return fills;
 }
 
+std::vector<Fill> defaultButtonFrame(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return {};
+    return {
+        {{0, 0, width, 1}, Colour::Black},
+        {{0, height - 1, width, 1}, Colour::Black},
+        {{0, 0, 1, height}, Colour::Black},
+        {{width - 1, 0, 1, height}, Colour::Black},
+    };
+}
+
 ShapeFigure shapeFigure(int width, int height, int penWidth, layout::ShapeType type)
 {
     ShapeFigure figure;

@@ -43,6 +43,10 @@ std::vector<Fill> bevelLines(int width, int height, layout::BevelShape shape);
 // dark one; the top lines run at half the caption's line height.
 std::vector<Fill> groupBoxFrame(int width, int height, int captionLineHeight);
 
+// The button that Enter clicks shows a black frame one pixel wide around its
+// whole rectangle; its raised edge lies inside the frame.
+std::vector<Fill> defaultButtonFrame(int width, int height);
+
 // The caption of a group box starts this far in from its left edge.
 inline constexpr int groupBoxCaptionLeft = 8;
 

@@ -35,14 +35,17 @@ void TButton::keyPressEvent(QKeyEvent* event)
 
 void TButton::paintEvent(QPaintEvent*)
 {
-    // The style draws the raised edge, the default frame and the focus
-    // rectangle; the caption is drawn here, so that it sits where the
-    // original face would put it and bold lines get their weight.
+    // The style draws the raised edge and the focus rectangle; the default
+    // button's frame and the caption are drawn here: the style's frame runs a
+    // pixel short of the right and bottom edges, in dark grey, and the caption
+    // sits where the named face would put it, bold lines with their weight.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (option.features & QStyleOptionButton::DefaultButton)
+        paintFills(painter, look::defaultButtonFrame(width(), height()));
 
     QPointF topLeft((width() - textWidth(text(), look_)) / 2, (height() - look_.height) / 2);
     if (option.state & (QStyle::State_Sunken | QStyle::State_On))

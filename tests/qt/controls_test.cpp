@@ -67,6 +67,8 @@ private slots:
     void imagesDrawByTheirRules_data();
     void imagesDrawByTheirRules();
     void imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize();
+    void buttonEdges_data();
+    void buttonEdges();
     void buttonsClickOnEnterAndSpace_data();
     void buttonsClickOnEnterAndSpace();
     void panelDragShowsNoDropUntilReleased();
@@ -378,6 +380,59 @@ void ControlsTest::imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize()
     second->hide();
     first->show();
     QVERIFY(showsAt(paint(parent), {{5, 5}, {35, 5}}, {red, cream}));
+}
+
+void ControlsTest::buttonEdges_data()
+{
+    // A button of the home screen's size, 129 x 41, its edge read on the
+    // corners and along the middle of each side.
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QList<QPoint>>("points");
+    QTest::addColumn<QList<QColor>>("colours");
+
+    const QColor darkest(64, 64, 64);
+    // Raised: light along the left and top, a dark grey line inside the
+    // darkest one along the right and bottom.
+    QTest::newRow("resting") << false << false
+                             << QList<QPoint>{{0, 0}, {0, 20}, {64, 0}, {128, 0}, {128, 20}, {64, 40}, {0, 40},
+                                              {127, 20}, {64, 39}, {1, 20}, {64, 1}}
+                             << QList<QColor>{light, light, light, darkest, darkest, darkest, darkest,
+                                              dark, dark, face, face};
+    // The focused button is the default one: a black frame around the whole
+    // button, the same raised edge inside it.
+    QTest::newRow("focused: the default button")
+        << true << false
+        << QList<QPoint>{{0, 0}, {0, 20}, {64, 0}, {128, 0}, {128, 20}, {128, 40}, {64, 40}, {0, 40},
+                         {1, 20}, {64, 1}, {127, 20}, {64, 39}, {126, 20}, {64, 38}}
+        << QList<QColor>{black, black, black, black, black, black, black, black,
+                         light, light, darkest, darkest, dark, dark};
+    // Pressed, it sinks: a dark grey line inside the black frame, all round.
+    QTest::newRow("focused and pressed")
+        << true << true
+        << QList<QPoint>{{0, 0}, {128, 20}, {64, 40}, {1, 1}, {1, 20}, {64, 1}, {127, 20}, {64, 39}, {2, 20}, {64, 2}}
+        << QList<QColor>{black, black, black, dark, dark, dark, dark, dark, face, face};
+}
+
+void ControlsTest::buttonEdges()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, pressed);
+    QFETCH(QList<QPoint>, points);
+    QFETCH(QList<QColor>, colours);
+
+    QWidget window;
+    auto* button = new controls::TButton("Ansiedlung", controls::textLookOf(layout::sansBold19), &window);
+    button->resize(129, 41);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (focused)
+        button->setFocus();
+    else
+        button->clearFocus();
+    button->setDown(pressed);
+    QCOMPARE(button->hasFocus(), focused);
+    QVERIFY(showsAt(paint(*button), points, colours));
 }
 
 void ControlsTest::buttonsClickOnEnterAndSpace_data()
