@@ -296,7 +296,7 @@ void TForm1::buildControl(std::size_t row)
     case Kind::Label: {
         const SIZE text = measure(control.font, wide(layout.caption));
         const look::Size size = look::labelSize(font, text.cx, text.cy);
-        const int height = look::originalLine(font) ? scaling_(size.height) : size.height;
+        const int height = look::namedFaceLine(font) ? scaling_(size.height) : size.height;
         control.rect.right = control.rect.left + size.width;
         control.rect.bottom = control.rect.top + height;
         break;
@@ -633,7 +633,7 @@ void TForm1::draw(HDC dc, std::size_t row, int width, int height)
             const layout::Font font = layout::fontOf(row);
             const std::wstring caption = wide(layout.caption);
             const SIZE text = measure(controls_[row].font, caption);
-            const int lineHeight = look::originalLine(font) ? scaling_(look::originalLine(font)->height) : text.cy;
+            const int lineHeight = look::namedFaceLine(font) ? scaling_(look::namedFaceLine(font)->height) : text.cy;
             paintFills(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
             const int captionLeft = look::groupBoxCaptionLeft;
             const RECT captionBox{captionLeft, 0, captionLeft + text.cx, lineHeight};

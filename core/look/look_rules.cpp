@@ -109,7 +109,7 @@ void makeBottomLeftSeeThrough(Pixels& picture)
         word = word == key ? 0 : word | 0xff000000u;
 }
 
-std::optional<LineMetrics> originalLine(const layout::Font& font)
+std::optional<LineMetrics> namedFaceLine(const layout::Font& font)
 {
     struct Row {
         std::string_view face;

@@ -84,16 +84,16 @@ Pixels stretchedNearest(const Pixels& picture, int width, int height);
 // bits clear), every other one opaque.
 void makeBottomLeftSeeThrough(Pixels& picture);
 
-// The line height and ascent of the original faces at the sizes the screens
+// The line height and ascent of the named faces at the sizes the screens
 // use; none for a face and size not in the program.
 struct LineMetrics {
     int height = 0;
     int ascent = 0;
 };
-std::optional<LineMetrics> originalLine(const layout::Font& font);
+std::optional<LineMetrics> namedFaceLine(const layout::Font& font);
 
 // A label sizes itself to its text: as wide as the text's advance, as high
-// as a line of its font (the original face's where known, else the
+// as a line of its font (the named face's where known, else the
 // measured one).
 struct Size {
     int width = 0;
@@ -101,7 +101,7 @@ struct Size {
 };
 inline Size labelSize(const layout::Font& font, int textAdvance, int measuredLineHeight)
 {
-    const std::optional<LineMetrics> line = originalLine(font);
+    const std::optional<LineMetrics> line = namedFaceLine(font);
     return {textAdvance, line ? line->height : measuredLineHeight};
 }
 

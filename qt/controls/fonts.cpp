@@ -38,9 +38,9 @@ TextLook textLookOf(const layout::Font& font)
     look.font.setItalic(font.italic);
     look.smear = look::smearsBold(font);
 
-    if (const std::optional<look::LineMetrics> original = look::originalLine(font)) {
-        look.height = original->height;
-        look.ascent = original->ascent;
+    if (const std::optional<look::LineMetrics> named = look::namedFaceLine(font)) {
+        look.height = named->height;
+        look.ascent = named->ascent;
     } else {
         const QFontMetrics metrics(look.font);
         look.height = metrics.height();

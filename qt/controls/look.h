@@ -28,7 +28,7 @@ QColor colourOf(layout::Colour colour);
 
 // How a font of the layout is drawn: the face's free substitute (built into
 // the program) at the layout's pixel height, with the line height and
-// baseline of the original face. `smear` marks a bold face whose strokes are
+// baseline of the named face. `smear` marks a bold face whose strokes are
 // as thin as the regular one's: each line of it is drawn twice, one pixel
 // apart, as the desktop emboldens its small faces.
 struct TextLook {
