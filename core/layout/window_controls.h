@@ -41,13 +41,17 @@ constexpr std::size_t findControl(std::string_view name)
     return noControl;
 }
 
+// Called only for a name the window does not have: being no constant
+// expression, the call stops the compiler (also where exceptions are off).
+std::size_t theWindowHasNoControlOfThisName();
+
 // The index of a control whose name is known while compiling; an unknown
 // name does not compile.
 consteval std::size_t indexOf(std::string_view name)
 {
     const std::size_t index = findControl(name);
     if (index == noControl)
-        throw "the window has no control of this name";
+        return theWindowHasNoControlOfThisName();
     return index;
 }
 
