@@ -113,8 +113,10 @@ inline constexpr std::string_view contributorB = "Jonas Brenner";
 inline constexpr std::string_view contributorC = "Mira Albrecht";
 inline constexpr std::string_view contributorD = "Tobias Keller";
 // The credit line names what the window of each build is made with.
-#ifdef _WIN32
+#if defined(_WIN32)
 inline constexpr std::string_view toolCredit = "This program was made with the Win32 API and MinGW-w64.";
+#elif defined(__wasm__)
+inline constexpr std::string_view toolCredit = "This program was made with WebAssembly and JavaScript.";
 #else
 inline constexpr std::string_view toolCredit = "This program was made with Qt 6 and libjpeg-turbo.";
 #endif
