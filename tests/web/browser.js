@@ -89,6 +89,13 @@ export function shown(page, name) {
   }, name);
 }
 
+// The screens, overlays and content panels a visitor can open.
+export const watched = [
+  'gbBesiedelung', 'gbTatigkeiten', 'gbBeispiel', 'gbVerteilung', 'pImpressum', 'pQuellen',
+  'iKarte1', 'iKarte2', 'pDiagramm1', 'pDiagramm2', 'pInformation',
+  'pBerufe', 'pFarmer', 'pHandler', 'pBiographie', 'pFoto', 'pBesiedlung', 'pLeben',
+];
+
 // The names of the controls of some names that are on screen.
 export async function shownOf(page, names) {
   const result = [];

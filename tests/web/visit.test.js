@@ -6,13 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { openBrowser, openPage, shownOf } from './browser.js';
-
-// The screens, overlays and content panels a visitor can see.
-const watched = [
-  'gbBesiedelung', 'gbTatigkeiten', 'gbBeispiel', 'gbVerteilung', 'pImpressum', 'pQuellen',
-  'iKarte1', 'iKarte2', 'pDiagramm1', 'pDiagramm2', 'pInformation', 'pBiographie', 'pFoto',
-];
+import { openBrowser, openPage, shownOf, watched } from './browser.js';
 
 const button = (name) => async (page) => page.getByRole('button', { name, exact: true }).click();
 const menu = (title, item) => async (page) => {
