@@ -178,6 +178,9 @@ class PresentationWindow {
     const core = this.core;
     const layoutRow = core.rows[row];
     shown.hidden = !core.visible(row);
+    // A disabled container takes no input, and only a topic screen over it
+    // disables the whole home screen: a screen reader passes it by too.
+    if (layoutRow.kind === 'Panel' || layoutRow.kind === 'GroupBox') shown.inert = !core.enabled(row);
     if (layoutRow.kind === 'Button' || layoutRow.kind === 'Memo') {
       const usable = this.enabledAll(row);
       (shown.focusTarget || shown).disabled = !usable;
