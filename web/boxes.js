@@ -1,0 +1,91 @@
+// The message boxes of "Exit": a modal dialog with the box's title, icon,
+// text and buttons, centred on the screen. Enter answers with the focused
+// button (at first the default one), Escape with the box's escape button,
+// a button's access key (with or without Alt) with that button.
+
+function boxIcon(asks) {
+  const namespace = 'http://www.w3.org/2000/svg';
+  const svg = document.createElementNS(namespace, 'svg');
+  svg.setAttribute('class', 'box-icon');
+  svg.setAttribute('width', '32');
+  svg.setAttribute('height', '32');
+  svg.setAttribute('aria-hidden', 'true');
+  const disc = document.createElementNS(namespace, 'circle');
+  disc.setAttribute('cx', '16');
+  disc.setAttribute('cy', '16');
+  disc.setAttribute('r', '14.5');
+  disc.setAttribute('fill', colourCss(asks ? scheme.White : scheme.Blue));
+  disc.setAttribute('stroke', colourCss(scheme.Black));
+  const sign = document.createElementNS(namespace, 'text');
+  sign.setAttribute('x', '16');
+  sign.setAttribute('y', '23');
+  sign.setAttribute('text-anchor', 'middle');
+  sign.setAttribute('fill', colourCss(asks ? scheme.Blue : scheme.White));
+  sign.setAttribute('class', 'box-icon-sign');
+  sign.textContent = asks ? '?' : 'i';
+  svg.append(disc, sign);
+  return svg;
+}
+
+// Shows the box and resolves with the index of the button that answered.
+function showBox(box, font) {
+  return new Promise((resolve) => {
+    const dialog = element('dialog', 'box');
+    const title = element('div', 'box-title');
+    title.id = 'box-title';
+    title.textContent = box.title;
+    const text = element('p', 'box-text');
+    text.id = 'box-text';
+    text.textContent = box.text;
+    dialog.setAttribute('aria-labelledby', title.id);
+    dialog.setAttribute('aria-describedby', text.id);
+    applyFont(dialog, font);
+    const body = element('div', 'box-body');
+    body.append(boxIcon(box.asks), text);
+    const row = element('div', 'box-buttons');
+    const keys = [];
+    const buttons = box.buttons.map((marked, index) => {
+      const caption = captionWithAccessKey(marked);
+      const button = element('button', 'box-button');
+      button.type = 'button';
+      button.append(caption.fragment);
+      if (caption.key) button.setAttribute('aria-keyshortcuts', caption.key);
+      button.addEventListener('click', () => answer(index));
+      keys.push(caption.key);
+      row.append(button);
+      return button;
+    });
+    dialog.append(title, body, row);
+
+    const answer = (index) => {
+      dialog.close();
+      dialog.remove();
+      resolve(index);
+    };
+    dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      answer(box.escapeButton);
+    });
+    dialog.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.repeat) event.preventDefault();
+      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
+        const index = keys.indexOf(event.key.toUpperCase());
+        if (index >= 0) {
+          event.preventDefault();
+          answer(index);
+        }
+      }
+      // The buttons of the box are the only stops of Tab and the arrow keys.
+      if (event.key === 'Tab' || event.key.startsWith('Arrow')) {
+        event.preventDefault();
+        const at = buttons.indexOf(document.activeElement);
+        const back = event.shiftKey || event.key === 'ArrowLeft' || event.key === 'ArrowUp';
+        buttons[(at + (back ? buttons.length - 1 : 1)) % buttons.length].focus();
+      }
+      event.stopPropagation();
+    });
+    document.body.append(dialog);
+    dialog.showModal();
+    buttons[Math.max(0, box.defaultButton)].focus();
+  });
+}

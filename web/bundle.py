@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Puts the page together as one self-contained file: the page's markup,
+style and script, the core's WebAssembly module, the faces cut to the
+characters the presentation uses (WOFF2) and the built-in pictures, the
+binary parts as base64 in data blocks that never run. A Content-Security-
+Policy admits only this file's own script and style (by their hashes), the
+module compiled from its bytes, and the icon inside it: no connection, no
+outside script, style, font or picture.
+
+    web/bundle.py MODULE.wasm OUT.html
+"""
+
+import base64
+import hashlib
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+WEB = ROOT / "web"
+CONTENT = ROOT / "core" / "content"
+# The page's scripts, in the order they are joined.
+SCRIPTS = ["core.js", "controls.js", "menu.js", "boxes.js", "window.js"]
+LIMIT = 1024 * 1024
+
+
+def base64_of(data: bytes) -> str:
+    return base64.b64encode(data).decode("ascii")
+
+
+def sha256_source(text: str) -> str:
+    return "'sha256-" + base64_of(hashlib.sha256(text.encode("utf-8")).digest()) + "'"
+
+
+def used_characters() -> str:
+    """Every character the texts, captions and the page's own words use, and printable ASCII."""
+    sources = [CONTENT / "texts.h", *sorted((ROOT / "core" / "layout").glob("*.h"))]
+    sources += [WEB / name for name in SCRIPTS]
+    characters = {chr(c) for c in range(0x20, 0x7F)}
+    for source in sources:
+        characters.update(c for c in source.read_text(encoding="utf-8") if c.isprintable())
+    return "".join(sorted(characters))
+
+
+def font_blocks(workdir: pathlib.Path) -> list[str]:
+    text_file = workdir / "characters.txt"
+    text_file.write_text(used_characters(), encoding="utf-8")
+    blocks = []
+    pattern = re.compile(r'^FONT\("([^"]+)",\s*(true|false),\s*"([^"]+)"\)', re.M)
+    for family, bold, path in pattern.findall((CONTENT / "fonts.def").read_text(encoding="utf-8")):
+        cut = workdir / (pathlib.Path(path).stem + ".woff2")
+        subprocess.run(
+            ["pyftsubset", path, f"--text-file={text_file}", "--flavor=woff2", f"--output-file={cut}",
+             "--layout-features=kern", "--drop-tables+=BDF,FFTM"],
+            check=True)
+        blocks.append(
+            f'<script type="application/octet-stream" data-font-family="{family}" data-font-bold="{bold}">'
+            f"{base64_of(cut.read_bytes())}</script>")
+    return blocks
+
+
+def picture_blocks() -> list[str]:
+    pattern = re.compile(r'^PICTURE\((\w+),\s*"([^"]+)",\s*(\w+)\)', re.M)
+    return [
+        f'<script type="application/octet-stream" data-picture="{file}">'
+        f"{base64_of((CONTENT / file).read_bytes())}</script>"
+        for _, file, _ in pattern.findall((CONTENT / "pictures.def").read_text(encoding="utf-8"))
+    ]
+
+
+def icon_file() -> pathlib.Path:
+    found = re.search(r'iconPngFile\s*=\s*"([^"]+)"', (CONTENT / "picture_files.h").read_text(encoding="utf-8"))
+    return CONTENT / found.group(1)
+
+
+def main() -> int:
+    module, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    style = (WEB / "page.css").read_text(encoding="utf-8")
+    script = "(() => {\n'use strict';\n" + "\n".join(
+        (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
+    policy = "; ".join([
+        "default-src 'none'",
+        f"script-src {sha256_source(script)} 'wasm-unsafe-eval'",
+        f"style-src {sha256_source(style)}",
+        "img-src data:",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+    with tempfile.TemporaryDirectory() as workdir:
+        data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
+        data += font_blocks(pathlib.Path(workdir))
+        data += picture_blocks()
+    page = (WEB / "page.html").read_text(encoding="utf-8")
+    for placeholder, value in [("@POLICY@", policy), ("@ICON@", base64_of(icon_file().read_bytes())),
+                               ("@STYLE@", style), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
+        page = page.replace(placeholder, value, 1)
+    encoded = page.encode("utf-8")
+    if len(encoded) > LIMIT:
+        print(f"bundle: the page is {len(encoded)} bytes, more than {LIMIT}", file=sys.stderr)
+        return 1
+    out.write_bytes(encoded)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,375 @@
+// One builder per control kind. Each makes the element of one layout row,
+// placed at the row's left and top within its parent, and paints the kinds
+// that paint themselves from the core's look rules in the classic colours.
+
+const colourCss = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+
+// The classic desktop's darkest edge of a raised button, which its colour
+// scheme has no name for.
+const darkShadow = 0x404040;
+
+// The scheme's colours, for the parts of the window the page draws as the
+// desktop draws them (button edges, menus, boxes, tooltips), as numbers
+// and as CSS variables.
+const scheme = {};
+function useScheme(colours) {
+  Object.assign(scheme, colours, { DarkShadow: darkShadow });
+  const root = document.documentElement.style;
+  for (const [name, rgb] of Object.entries(scheme)) root.setProperty(`--${name}`, colourCss(rgb));
+  // The dotted focus rectangle is drawn in the opposite of the button's face.
+  root.setProperty('--FocusPattern', colourCss(scheme.BtnFace ^ 0xffffff));
+}
+
+function element(tag, className) {
+  const made = document.createElement(tag);
+  if (className) made.className = className;
+  return made;
+}
+
+function place(target, left, top, width, height) {
+  target.style.left = `${left}px`;
+  target.style.top = `${top}px`;
+  if (width !== undefined) target.style.width = `${width}px`;
+  if (height !== undefined) target.style.height = `${height}px`;
+}
+
+// Filled rectangles of a look rule, each a box of its own, below whatever
+// the control holds. Screen readers pass them by.
+function paintFills(into, fills, className) {
+  const layer = element('span', className ? `fills ${className}` : 'fills');
+  layer.setAttribute('aria-hidden', 'true');
+  for (const fill of fills) {
+    const box = element('span', 'fill');
+    place(box, fill.left, fill.top, fill.width, fill.height);
+    box.style.backgroundColor = colourCss(fill.rgb);
+    layer.append(box);
+  }
+  into.append(layer);
+  return layer;
+}
+
+// The classic raised (or pressed) button edge, two lines deep, as the
+// desktop's toolkit draws it around a push button.
+function buttonEdgeFills(left, top, width, height, sunken) {
+  const [outerLight, outerDark, innerLight, innerDark] = sunken
+    ? [darkShadow, scheme.BtnHighlight, scheme.BtnShadow, scheme.BtnFace]
+    : [scheme.BtnHighlight, darkShadow, scheme.BtnFace, scheme.BtnShadow];
+  const x = left;
+  const y = top;
+  return [
+    { left: x, top: y, width: 1, height: height - 1, rgb: outerLight },
+    { left: x, top: y, width: width - 1, height: 1, rgb: outerLight },
+    { left: x, top: y + height - 1, width, height: 1, rgb: outerDark },
+    { left: x + width - 1, top: y, width: 1, height, rgb: outerDark },
+    { left: x + 1, top: y + 1, width: 1, height: height - 3, rgb: innerLight },
+    { left: x + 1, top: y + 1, width: width - 3, height: 1, rgb: innerLight },
+    { left: x + 1, top: y + height - 2, width: width - 2, height: 1, rgb: innerDark },
+    { left: x + width - 2, top: y + 1, width: 1, height: height - 2, rgb: innerDark },
+  ];
+}
+
+// Fonts: the face that stands in for the named one, at the layout's pixel
+// height; lines keep the named face's height and baseline.
+function fontCss(font) {
+  return `${font.italic ? 'italic ' : ''}${font.bold ? 'bold ' : ''}${font.pixels}px "${font.family}"`;
+}
+
+function applyFont(target, font) {
+  target.style.fontFamily = `"${font.family}"`;
+  target.style.fontSize = `${font.pixels}px`;
+  target.style.fontWeight = font.bold ? 'bold' : 'normal';
+  target.style.fontStyle = font.italic ? 'italic' : 'normal';
+}
+
+const measuringContext = document.createElement('canvas').getContext('2d');
+
+// The advance of a line of text, in whole pixels.
+function textWidth(text, font) {
+  measuringContext.font = fontCss(font);
+  return Math.round(measuringContext.measureText(text).width);
+}
+
+// Where the browser puts the baseline in a line of the given height, and
+// the natural line of the face where the named face's is not known.
+const baselines = new Map();
+function measureLine(font, lineHeight) {
+  const key = `${fontCss(font)}/${lineHeight}`;
+  if (baselines.has(key)) return baselines.get(key);
+  const probe = element('div', 'probe');
+  applyFont(probe, font);
+  if (lineHeight) probe.style.lineHeight = `${lineHeight}px`;
+  const marker = element('span', 'baseline-marker');
+  probe.append('0', marker);
+  document.body.append(probe);
+  const measured = { baseline: marker.offsetTop, height: probe.offsetHeight };
+  probe.remove();
+  baselines.set(key, measured);
+  return measured;
+}
+
+// The line of a font: the named face's height and ascent, else the substitute's own.
+function lineOf(font) {
+  if (font.lineHeight) return { height: font.lineHeight, ascent: font.ascent };
+  const natural = measureLine(font, 0);
+  return { height: natural.height, ascent: natural.baseline };
+}
+
+// One line of text, its line's top-left corner at (left, top), its baseline
+// where the named face puts it. A bold substitute with the regular face's
+// strokes is drawn twice, a pixel apart.
+function textLine(text, font, left, top, rgb) {
+  const line = lineOf(font);
+  const span = element('span', 'text-line');
+  applyFont(span, font);
+  span.style.lineHeight = `${line.height}px`;
+  const baseline = measureLine(font, line.height).baseline;
+  place(span, left, top + line.ascent - baseline);
+  span.textContent = text;
+  if (rgb !== undefined) span.style.color = colourCss(rgb);
+  if (font.smear) span.classList.add('smeared');
+  return span;
+}
+
+// A caption with its access key ("&" before it) shown underlined.
+function captionWithAccessKey(marked) {
+  const fragment = document.createDocumentFragment();
+  let key = '';
+  for (let i = 0; i < marked.length; ++i) {
+    if (marked[i] === '&' && i + 1 < marked.length) {
+      ++i;
+      if (marked[i] !== '&' && !key) {
+        key = marked[i].toUpperCase();
+        const underlined = element('span', 'access-key');
+        underlined.textContent = marked[i];
+        fragment.append(underlined);
+        continue;
+      }
+    }
+    fragment.append(marked[i]);
+  }
+  return { fragment, key, plain: marked.replace(/&(.)/g, '$1') };
+}
+
+const cursorsCss = { Arrow: 'default', HandPoint: 'pointer', Help: 'help', Cross: 'crosshair', IBeam: 'text' };
+
+function buildPanel(row, core) {
+  const panel = element('div', 'control panel');
+  panel.style.backgroundColor = colourCss(row.fill);
+  if (row.bevelOuter) panel.edges = paintFills(panel, core.panelEdges(core.width(row.row), row.height, row.bevelWidth));
+  if (row.accessibleName && !row.decoration) {
+    panel.setAttribute('role', 'group');
+    panel.setAttribute('aria-label', row.accessibleName);
+  }
+  return panel;
+}
+
+function buildGroupBox(row, core) {
+  const box = element('div', 'control group-box');
+  box.style.backgroundColor = colourCss(row.background);
+  const line = lineOf(row.font);
+  paintFills(box, core.groupBoxFrame(core.width(row.row), row.height, line.height));
+  const caption = core.captionOf(row.row);
+  if (caption) {
+    const behind = element('span', 'group-box-caption');
+    behind.setAttribute('aria-hidden', 'true');
+    place(behind, core.groupBoxCaptionLeft, 0, textWidth(caption, row.font), line.height);
+    behind.style.backgroundColor = colourCss(row.background);
+    behind.append(textLine(caption, row.font, 0, 0, row.font.rgb));
+    box.append(behind);
+  }
+  box.setAttribute('role', 'group');
+  box.setAttribute('aria-label', row.accessibleName || caption);
+  return box;
+}
+
+function buildButton(row, core) {
+  const button = element('button', 'control button');
+  button.type = 'button';
+  button.tabIndex = -1;  // the window moves the focus by the core's rule
+  const width = core.width(row.row);
+  // At rest a raised edge over the whole button; focused, a black frame
+  // around it with the raised edge inside; pressed while focused, a dark
+  // frame inside the black one.
+  paintFills(button, buttonEdgeFills(0, 0, width, row.height, false), 'at-rest');
+  const focused = paintFills(button, core.defaultButtonFrame(width, row.height), 'focused');
+  for (const fill of buttonEdgeFills(1, 1, width - 2, row.height - 2, false)) {
+    const box = element('span', 'fill raised');
+    place(box, fill.left, fill.top, fill.width, fill.height);
+    box.style.backgroundColor = colourCss(fill.rgb);
+    focused.append(box);
+  }
+  for (const fill of [
+    { left: 1, top: 1, width: width - 2, height: 1 },
+    { left: 1, top: row.height - 2, width: width - 2, height: 1 },
+    { left: 1, top: 1, width: 1, height: row.height - 2 },
+    { left: width - 2, top: 1, width: 1, height: row.height - 2 },
+  ]) {
+    const box = element('span', 'fill pressed');
+    place(box, fill.left, fill.top, fill.width, fill.height);
+    box.style.backgroundColor = colourCss(scheme.BtnShadow);
+    focused.append(box);
+  }
+  // The dotted focus rectangle, four pixels in.
+  const focusRect = element('span', 'focus-rect');
+  focusRect.setAttribute('aria-hidden', 'true');
+  place(focusRect, 4, 4, width - 8, row.height - 8);
+  button.append(focusRect);
+  button.captionHolder = element('span', 'caption');
+  button.append(button.captionHolder);
+  setButtonCaption(button, row, core.captionOf(row.row), width);
+  if (row.accessibleName) button.setAttribute('aria-label', row.accessibleName);
+  return button;
+}
+
+function setButtonCaption(button, row, caption, width) {
+  const line = lineOf(row.font);
+  const left = Math.trunc((width - textWidth(caption, row.font)) / 2);
+  const top = Math.trunc((row.height - line.height) / 2);
+  const shown = textLine(caption, row.font, left, top);
+  const etched = textLine(caption, row.font, left + 1, top + 1);
+  etched.classList.add('etched');
+  etched.setAttribute('aria-hidden', 'true');
+  button.captionHolder.replaceChildren(etched, shown);
+  button.dataset.caption = caption;
+}
+
+function buildLabel(row, core) {
+  const label = element('div', 'control label');
+  const caption = core.captionOf(row.row);
+  const line = lineOf(row.font);
+  label.style.width = `${textWidth(caption, row.font)}px`;
+  label.style.height = `${line.height}px`;
+  label.style.backgroundColor = colourCss(row.background);
+  label.append(textLine(caption, row.font, 0, 0, row.font.rgb));
+  return label;
+}
+
+function buildMemo(row, core) {
+  const memo = element('div', 'control memo');
+  // The sunken edge, two lines deep, around the white text area.
+  const width = core.width(row.row);
+  paintFills(memo, buttonEdgeFills(0, 0, width, row.height, true));
+  const area = element('textarea', 'memo-text');
+  area.readOnly = true;
+  area.tabIndex = -1;
+  area.spellcheck = false;
+  area.value = row.lines;
+  applyFont(area, row.font);
+  area.style.color = colourCss(row.font.rgb);
+  area.style.backgroundColor = colourCss(row.fill);
+  area.style.lineHeight = `${lineOf(row.font).height}px`;
+  place(area, 2, 2, width - 4, row.height - 4);
+  // Lines break at spaces; a text without any (a list of addresses) breaks where the edge comes.
+  if (!row.lines.includes(' ')) area.classList.add('break-anywhere');
+  area.classList.toggle('scroll-bar', row.verticalScrollBar);
+  if (row.accessibleName) area.setAttribute('aria-label', row.accessibleName);
+  memo.append(area);
+  memo.focusTarget = area;
+  return memo;
+}
+
+function buildShape(row, core) {
+  const namespace = 'http://www.w3.org/2000/svg';
+  const width = core.width(row.row);
+  const svg = document.createElementNS(namespace, 'svg');
+  svg.setAttribute('class', 'control shape');
+  svg.setAttribute('width', width);
+  svg.setAttribute('height', row.height);
+  svg.setAttribute('aria-hidden', 'true');
+  // The outline is a band as wide as the pen inside the control's edge:
+  // the figure filled black, and inside it, the pen's width further in, the
+  // same figure in the fill colour.
+  const pen = row.penWidth;
+  const figure = (inset, colour, radius) => {
+    let shape;
+    if (row.shape === 'Ellipse') {
+      shape = document.createElementNS(namespace, 'ellipse');
+      shape.setAttribute('cx', width / 2);
+      shape.setAttribute('cy', row.height / 2);
+      shape.setAttribute('rx', width / 2 - inset);
+      shape.setAttribute('ry', row.height / 2 - inset);
+    } else {
+      shape = document.createElementNS(namespace, 'rect');
+      shape.setAttribute('x', inset);
+      shape.setAttribute('y', inset);
+      shape.setAttribute('width', Math.max(0, width - 2 * inset));
+      shape.setAttribute('height', Math.max(0, row.height - 2 * inset));
+      if (radius) {
+        shape.setAttribute('rx', radius);
+        shape.setAttribute('ry', radius);
+      }
+    }
+    shape.setAttribute('fill', colourCss(colour));
+    shape.setAttribute('shape-rendering', 'crispEdges');
+    svg.append(shape);
+  };
+  const radius = row.corner / 2;
+  if (pen > 0) figure(0, scheme.Black, radius + pen / 2);
+  if (width - 2 * pen > 0 && row.height - 2 * pen > 0)
+    figure(pen, row.fill, pen > 0 ? Math.max(0, radius - pen / 2) : radius);
+  return svg;
+}
+
+function buildBevel(row, core) {
+  const bevel = element('div', 'control bevel');
+  bevel.setAttribute('aria-hidden', 'true');
+  paintFills(bevel, core.bevelLines(core.width(row.row), row.height, row.bevelTopLine));
+  return bevel;
+}
+
+function buildImage(row, core, pictures) {
+  const canvas = element('canvas', 'control image');
+  canvas.setAttribute('role', 'img');
+  canvas.setAttribute('aria-label', row.accessibleName || row.name);
+  if (row.description) canvas.setAttribute('aria-description', row.description);
+  canvas.picture = pictures.get(row.pictureFile) || null;
+  return canvas;
+}
+
+const builders = {
+  Panel: buildPanel,
+  GroupBox: buildGroupBox,
+  Button: buildButton,
+  Label: buildLabel,
+  Memo: buildMemo,
+  Shape: buildShape,
+  Bevel: buildBevel,
+  Image: buildImage,
+};
+
+function buildControl(row, core, pictures) {
+  const built = builders[row.kind](row, core, pictures);
+  built.dataset.name = row.name;
+  const width = row.kind === 'Label' ? undefined : core.width(row.row);
+  place(built, core.left(row.row), row.top, width, row.kind === 'Label' ? undefined : row.height);
+  if (row.kind !== 'Memo') built.style.cursor = cursorsCss[row.cursor] || 'default';
+  else built.style.cursor = 'text';
+  return built;
+}
+
+// Draws a picture into an image's canvas: stretched to the control's size
+// (or at its own size), on the device's pixels, by the core's
+// nearest-pixel rule, see-through where it asks to be.
+function drawPicture(canvas, row, core, scale) {
+  const picture = canvas.picture;
+  if (!picture) return;
+  const width = row.autoSize ? picture.width : core.width(row.row);
+  const height = row.autoSize ? picture.height : row.height;
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
+  const shown = row.stretch || row.autoSize ? { width, height } : { width: picture.width, height: picture.height };
+  const pixelsWide = Math.max(1, Math.round(shown.width * scale));
+  const pixelsHigh = Math.max(1, Math.round(shown.height * scale));
+  if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return;
+  const stretched = core.stretchedPixels(
+    picture.pixels, picture.width, picture.height, pixelsWide, pixelsHigh, row.transparent);
+  if (!stretched) return;
+  canvas.width = pixelsWide;
+  canvas.height = pixelsHigh;
+  if (!row.stretch && !row.autoSize) {
+    canvas.style.width = `${picture.width}px`;
+    canvas.style.height = `${picture.height}px`;
+  }
+  canvas.getContext('2d').putImageData(new ImageData(stretched, pixelsWide, pixelsHigh), 0, 0);
+  canvas.drawn = true;
+}

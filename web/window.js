@@ -1,0 +1,371 @@
+// The presentation's window in the page: the menu bar over the client area,
+// every control built from the core's layout rows, a click going to the
+// core's handler and the rows it changed mirrored at once.
+
+// The classic desktop's menu bar is 19 px high.
+const menuBarHeight = 19;
+
+async function loadFonts() {
+  const faces = [];
+  for (const block of document.querySelectorAll('script[data-font-family]')) {
+    const face = new FontFace(block.dataset.fontFamily, embeddedBytes(block), {
+      weight: block.dataset.fontBold === 'true' ? 'bold' : 'normal',
+    });
+    faces.push(face.load().then((loaded) => document.fonts.add(loaded)));
+  }
+  await Promise.all(faces);
+}
+
+// Every built-in picture, decoded by the browser to its pixels.
+async function decodePictures() {
+  const pictures = new Map();
+  const decoding = [...document.querySelectorAll('script[data-picture]')].map(async (block) => {
+    try {
+      const bitmap = await createImageBitmap(new Blob([embeddedBytes(block)]), {
+        colorSpaceConversion: 'none',
+        premultiplyAlpha: 'none',
+      });
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+      pictures.set(block.dataset.picture, { width: bitmap.width, height: bitmap.height, pixels });
+    } catch {
+      // A damaged picture draws as nothing.
+    }
+  });
+  await Promise.all(decoding);
+  return pictures;
+}
+
+class PresentationWindow {
+  constructor(core, pictures) {
+    this.core = core;
+    this.pictures = pictures;
+    this.elements = new Array(core.rows.length).fill(null);
+    this.children = core.rows.map(() => []);
+    for (const row of core.rows) if (row.parent >= 0) this.children[row.parent].push(row.row);
+    this.scale = 1;
+    this.dialogueOpen = false;
+
+    this.stage = element('div', 'stage');
+    this.frame = element('div', 'window');
+    this.menu = new MenuBar(core, (m, i) => this.choose(m, i));
+    this.client = element('div', 'client-area');
+    this.client.style.width = `${core.clientWidth}px`;
+    this.client.style.height = `${core.clientHeight}px`;
+    this.client.style.top = `${menuBarHeight}px`;
+    this.client.style.backgroundColor = colourCss(core.colour);
+    this.frame.style.width = `${core.clientWidth}px`;
+    this.frame.style.height = `${core.clientHeight + menuBarHeight}px`;
+    this.menu.bar.style.height = `${menuBarHeight}px`;
+    applyFont(this.frame, core.windowFont);
+    this.frame.append(this.menu.bar, ...this.menu.popups, this.client);
+    this.stage.append(this.frame);
+    this.tooltip = new Tooltip(core);
+    this.stage.append(this.tooltip.tip);
+    document.body.append(this.stage);
+
+    this.fit();
+    window.addEventListener('resize', () => this.fit());
+    document.addEventListener('keydown', (event) => this.keyDown(event), true);
+    // A press on anything that takes no focus leaves the focus where it is.
+    this.client.addEventListener('mousedown', (event) => {
+      if (!event.target.closest('button, textarea')) event.preventDefault();
+    });
+  }
+
+  // The screens on screen now, whole; the rest once the first frame is out.
+  build(all) {
+    for (const row of this.core.rowsToBuild(all)) this.buildRow(this.core.rows[row]);
+  }
+
+  buildRow(row) {
+    const built = buildControl(row, this.core, this.pictures);
+    const parent = row.parent >= 0 ? this.elements[row.parent] : this.client;
+    parent.append(built);
+    this.elements[row.row] = built;
+    this.core.markBuilt(row.row);
+    built.row = row.row;
+    if (row.kind === 'Button') this.wireButton(built, row);
+    if (row.hint) this.tooltip.attach(built, row.hint);
+    if (row.dragAutomatic) this.wireDrag(built);
+    this.mirror(row.row);
+  }
+
+  wireButton(button, row) {
+    button.addEventListener('click', () => {
+      this.core.click(row.row);
+      this.mirrorChanges();
+    });
+    button.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.repeat) event.preventDefault();
+    });
+  }
+
+  // Pressing on the panel's own background starts a drag that no control
+  // accepts: the no-drop pointer until the button is let go.
+  wireDrag(panel) {
+    panel.addEventListener('pointerdown', (event) => {
+      const own = event.target === panel || event.target.closest('.fills') === panel.edges;
+      if (!own || event.button !== 0) return;
+      document.body.classList.add('dragging');
+      const end = () => {
+        document.body.classList.remove('dragging');
+        document.removeEventListener('pointerup', end, true);
+        document.removeEventListener('pointercancel', end, true);
+      };
+      document.addEventListener('pointerup', end, true);
+      document.addEventListener('pointercancel', end, true);
+    });
+  }
+
+  choose(m, i) {
+    if (this.core.choose(m, i)) this.mirrorChanges();
+    else this.exitDialogue();
+  }
+
+  // "Exit": the question, then on "Yes" the makers' notice; then the presentation ends.
+  async exitDialogue() {
+    if (this.dialogueOpen) return;
+    this.dialogueOpen = true;
+    this.tooltip.hide();
+    this.core.exitStart();
+    for (let box = this.core.shownBox(); box; box = this.core.shownBox())
+      this.core.boxAnswer(await showBox(box, this.core.windowFont));
+    this.dialogueOpen = false;
+    if (this.core.exitClosesWindow()) this.end();
+  }
+
+  // Closes the page where the browser lets a page close itself; elsewhere
+  // says that the presentation has ended, with a way to start again.
+  end() {
+    window.close();
+    if (window.closed) return;
+    this.stage.remove();
+    const ended = element('main', 'ended');
+    const notice = element('p', 'ended-notice');
+    notice.setAttribute('role', 'status');
+    notice.textContent = 'Die Präsentation ist beendet.';
+    const again = element('button', 'ended-again');
+    again.type = 'button';
+    again.textContent = 'Neu starten';
+    again.addEventListener('click', () => location.reload());
+    ended.append(notice, again);
+    document.body.append(ended);
+    again.focus();
+  }
+
+  // Mirrors every row the core changed, building the rest of the window
+  // first when a change reaches a control not built yet.
+  mirrorChanges() {
+    const changed = [...new Set(this.core.changedRows())];
+    if (changed.some((row) => !this.elements[row])) this.build(true);
+    for (const row of changed) this.mirrorTree(row);
+    this.releaseFocus();
+    this.drawPicturesOnScreen();
+    this.tooltip.hideUnless((target) => this.core.takesInput(target.row) || this.core.visible(target.row));
+  }
+
+  mirrorTree(row) {
+    this.mirror(row);
+    for (const child of this.children[row]) if (this.elements[child]) this.mirrorTree(child);
+  }
+
+  // One control as the screen state has it.
+  mirror(row) {
+    const shown = this.elements[row];
+    const core = this.core;
+    const layoutRow = core.rows[row];
+    shown.hidden = !core.visible(row);
+    // A disabled container takes no input, and only a topic screen over it
+    // disables the whole home screen: a screen reader passes it by too.
+    if (layoutRow.kind === 'Panel' || layoutRow.kind === 'GroupBox') shown.inert = !core.enabled(row);
+    if (layoutRow.kind === 'Button' || layoutRow.kind === 'Memo') {
+      const usable = this.enabledAll(row);
+      (shown.focusTarget || shown).disabled = !usable;
+    }
+    const left = core.left(row);
+    const width = core.width(row);
+    if (shown.style.left !== `${left}px`) shown.style.left = `${left}px`;
+    if (layoutRow.kind === 'Panel' && shown.style.width !== `${width}px`) {
+      shown.style.width = `${width}px`;
+      if (shown.edges) {
+        shown.edges.remove();
+        shown.edges = paintFills(shown, core.panelEdges(width, layoutRow.height, layoutRow.bevelWidth));
+        shown.prepend(shown.edges);
+      }
+    }
+    if (layoutRow.kind === 'Button') {
+      const caption = core.captionOf(row);
+      if (shown.dataset.caption !== caption) setButtonCaption(shown, layoutRow, caption, width);
+    }
+  }
+
+  // Enabled, with every container above it.
+  enabledAll(row) {
+    for (let at = row; at >= 0; at = this.core.rows[at].parent) if (!this.core.enabled(at)) return false;
+    return true;
+  }
+
+  rowOf(target) {
+    const control = target && target.closest ? target.closest('.control') : null;
+    return control && control.row !== undefined && this.client.contains(control) ? control.row : -1;
+  }
+
+  // Hiding or disabling the focused control, or a container of it, leaves
+  // no control focused; the next Tab starts from the beginning.
+  releaseFocus() {
+    const row = this.rowOf(document.activeElement);
+    if (row >= 0 && !this.core.takesInput(row)) document.activeElement.blur();
+  }
+
+  focusRow(row) {
+    const target = this.elements[row];
+    if (!target) return;
+    const focusable = target.focusTarget || target;
+    if (focusable.tabIndex < 0 && !['BUTTON', 'TEXTAREA'].includes(focusable.tagName)) {
+      // A panel takes the focus only from the arrow keys, until it loses it.
+      focusable.tabIndex = -1;
+      focusable.addEventListener('blur', () => focusable.removeAttribute('tabindex'), { once: true });
+    }
+    focusable.focus({ preventScroll: true });
+  }
+
+  keyDown(event) {
+    if (this.dialogueOpen) return;
+    if (this.menu.handleKey(event)) {
+      event.preventDefault();
+      event.stopPropagation();
+      return;
+    }
+    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      event.preventDefault();
+      const next = this.core.nextTabStop(this.rowOf(document.activeElement), !event.shiftKey);
+      if (next >= 0) this.focusRow(next);
+      return;
+    }
+    const arrows = { ArrowRight: true, ArrowDown: true, ArrowLeft: false, ArrowUp: false };
+    const row = this.rowOf(document.activeElement);
+    if (event.key in arrows && row >= 0 && this.core.rows[row].kind !== 'Memo' && !event.altKey) {
+      if (this.core.rows[row].kind !== 'Button') return;
+      event.preventDefault();
+      const next = this.core.nextSibling(row, arrows[event.key]);
+      if (next >= 0) this.focusRow(next);
+    }
+  }
+
+  focusFirst() {
+    const first = this.core.nextTabStop(-1, true);
+    if (first >= 0) this.focusRow(first);
+  }
+
+  // The whole window scaled to fit the page, proportions kept, centred;
+  // pictures stretched anew to the device's pixels.
+  fit() {
+    const width = this.core.clientWidth;
+    const height = this.core.clientHeight + menuBarHeight;
+    const scale = Math.min(window.innerWidth / width, window.innerHeight / height) || 1;
+    this.frame.style.zoom = String(scale);
+    this.stage.style.left = `${Math.max(0, Math.floor((window.innerWidth - width * scale) / 2))}px`;
+    this.stage.style.top = `${Math.max(0, Math.floor((window.innerHeight - height * scale) / 2))}px`;
+    this.stage.style.width = `${width * scale}px`;
+    this.stage.style.height = `${height * scale}px`;
+    this.tooltip.scale = scale;
+    this.scale = scale * (window.devicePixelRatio || 1);
+    this.drawPicturesOnScreen();
+  }
+
+  drawPicturesOnScreen() {
+    for (const row of this.core.rows)
+      if (row.kind === 'Image' && this.elements[row.row] && this.core.onScreen(row.row))
+        drawPicture(this.elements[row.row], row, this.core, this.scale);
+  }
+}
+
+// A control's tooltip: up when the pointer has rested on it for the delay
+// (or a finger pressed it as long), gone when the pointer leaves or the
+// time on screen is over.
+class Tooltip {
+  constructor(core) {
+    this.core = core;
+    this.scale = 1;
+    this.tip = element('div', 'tooltip');
+    this.tip.setAttribute('role', 'tooltip');
+    this.tip.id = 'tooltip';
+    this.tip.hidden = true;
+    applyFont(this.tip, core.windowFont);
+    this.waiting = 0;
+    this.showing = 0;
+    this.target = null;
+  }
+
+  attach(target, hint) {
+    target.addEventListener('pointerenter', (event) => this.wait(target, hint, event));
+    target.addEventListener('pointermove', (event) => {
+      this.x = event.clientX;
+      this.y = event.clientY;
+    });
+    target.addEventListener('pointerleave', () => this.hide());
+    target.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch') this.wait(target, hint, event);
+    });
+    target.addEventListener('pointerup', (event) => {
+      if (event.pointerType === 'touch' && this.tip.hidden) this.hide();
+    });
+    target.addEventListener('contextmenu', (event) => {
+      if (this.target === target) event.preventDefault();
+    });
+  }
+
+  wait(target, hint, event) {
+    this.hide();
+    this.target = target;
+    this.x = event.clientX;
+    this.y = event.clientY;
+    this.waiting = setTimeout(() => this.show(hint), this.core.tooltipDelayMs);
+  }
+
+  show(hint) {
+    this.waiting = 0;
+    this.tip.textContent = hint;
+    const stage = this.tip.parentElement.getBoundingClientRect();
+    this.tip.style.left = `${this.x - stage.left + 2 * this.scale}px`;
+    this.tip.style.top = `${this.y - stage.top + 16 * this.scale}px`;
+    this.tip.style.zoom = String(this.scale);
+    this.tip.hidden = false;
+    this.target.setAttribute('aria-describedby', this.tip.id);
+    this.showing = setTimeout(() => this.hide(), this.core.tooltipDurationMs);
+  }
+
+  hide() {
+    clearTimeout(this.waiting);
+    clearTimeout(this.showing);
+    this.waiting = this.showing = 0;
+    this.tip.hidden = true;
+    if (this.target) this.target.removeAttribute('aria-describedby');
+    this.target = null;
+  }
+
+  hideUnless(keep) {
+    if (this.target && !keep(this.target)) this.hide();
+  }
+}
+
+async function start() {
+  const core = await loadCore();
+  document.title = core.caption;
+  useScheme(core.colours);
+  const [pictures] = await Promise.all([decodePictures(), loadFonts()]);
+  const presentation = new PresentationWindow(core, pictures);
+  presentation.build(false);
+  presentation.drawPicturesOnScreen();
+  presentation.focusFirst();
+  // The rest of the window once the first frame is out.
+  requestAnimationFrame(() => setTimeout(() => {
+    presentation.build(true);
+    document.documentElement.dataset.built = 'all';
+  }, 0));
+}
+
+start();
