@@ -307,6 +307,9 @@ class Tooltip {
     this.waiting = 0;
     this.showing = 0;
     this.target = null;
+    document.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch' && this.target && !this.target.contains(event.target)) this.hide();
+    }, true);
   }
 
   attach(target, hint) {
@@ -315,11 +318,18 @@ class Tooltip {
       this.x = event.clientX;
       this.y = event.clientY;
     });
-    target.addEventListener('pointerleave', () => this.hide());
+    // A finger leaves as it lifts: the tip it called up stays for its time
+    // on screen, or until the next touch.
+    target.addEventListener('pointerleave', (event) => {
+      if (event.pointerType !== 'touch') this.hide();
+    });
     target.addEventListener('pointerdown', (event) => {
       if (event.pointerType === 'touch') this.wait(target, hint, event);
     });
     target.addEventListener('pointerup', (event) => {
+      if (event.pointerType === 'touch' && this.tip.hidden) this.hide();
+    });
+    target.addEventListener('pointercancel', (event) => {
       if (event.pointerType === 'touch' && this.tip.hidden) this.hide();
     });
     target.addEventListener('contextmenu', (event) => {
