@@ -349,27 +349,33 @@ function buildControl(row, core, pictures) {
 
 // Draws a picture into an image's canvas: stretched to the control's size
 // (or at its own size), on the device's pixels, by the core's
-// nearest-pixel rule, see-through where it asks to be.
-function drawPicture(canvas, row, core, scale) {
+// nearest-pixel rule, see-through where it asks to be. In a window scaled
+// to fit, the canvas's edges are moved by less than a pixel onto whole
+// pixels, where the browser puts them anyway, and the canvas holds
+// exactly the device pixels its box covers: the browser copies it to the
+// screen pixel for pixel and stretches nothing a second time.
+function drawPicture(canvas, row, core) {
   const picture = canvas.picture;
   if (!picture) return;
-  const width = row.autoSize ? picture.width : core.width(row.row);
-  const height = row.autoSize ? picture.height : row.height;
-  canvas.style.width = `${width}px`;
-  canvas.style.height = `${height}px`;
-  const shown = row.stretch || row.autoSize ? { width, height } : { width: picture.width, height: picture.height };
-  const pixelsWide = Math.max(1, Math.round(shown.width * scale));
-  const pixelsHigh = Math.max(1, Math.round(shown.height * scale));
+  const stretched = row.stretch || row.autoSize;
+  const width = stretched && !row.autoSize ? core.width(row.row) : picture.width;
+  const height = stretched && !row.autoSize ? row.height : picture.height;
+  const left = core.left(row.row);
+  place(canvas, left, row.top, width, height);
+  const box = canvas.getBoundingClientRect();
+  const zoom = box.width / width || 1;
+  const [boxLeft, boxTop, boxRight, boxBottom] = [box.left, box.top, box.right, box.bottom].map(Math.round);
+  place(canvas, left + (boxLeft - box.left) / zoom, row.top + (boxTop - box.top) / zoom,
+    (boxRight - boxLeft) / zoom, (boxBottom - boxTop) / zoom);
+  const ratio = window.devicePixelRatio || 1;
+  const pixelsWide = Math.max(1, Math.round(boxRight * ratio) - Math.round(boxLeft * ratio));
+  const pixelsHigh = Math.max(1, Math.round(boxBottom * ratio) - Math.round(boxTop * ratio));
   if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return;
-  const stretched = core.stretchedPixels(
+  const pixels = core.stretchedPixels(
     picture.pixels, picture.width, picture.height, pixelsWide, pixelsHigh, row.transparent);
-  if (!stretched) return;
+  if (!pixels) return;
   canvas.width = pixelsWide;
   canvas.height = pixelsHigh;
-  if (!row.stretch && !row.autoSize) {
-    canvas.style.width = `${picture.width}px`;
-    canvas.style.height = `${picture.height}px`;
-  }
-  canvas.getContext('2d').putImageData(new ImageData(stretched, pixelsWide, pixelsHigh), 0, 0);
+  canvas.getContext('2d').putImageData(new ImageData(pixels, pixelsWide, pixelsHigh), 0, 0);
   canvas.drawn = true;
 }

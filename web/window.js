@@ -45,7 +45,6 @@ class PresentationWindow {
     this.elements = new Array(core.rows.length).fill(null);
     this.children = core.rows.map(() => []);
     for (const row of core.rows) if (row.parent >= 0) this.children[row.parent].push(row.row);
-    this.scale = 1;
     this.dialogueOpen = false;
 
     this.stage = element('div', 'stage');
@@ -68,6 +67,7 @@ class PresentationWindow {
 
     this.fit();
     window.addEventListener('resize', () => this.fit());
+    this.watchPixelRatio();
     document.addEventListener('keydown', (event) => this.keyDown(event), true);
     // A press on anything that takes no focus leaves the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
@@ -272,14 +272,23 @@ class PresentationWindow {
     this.stage.style.width = `${width * scale}px`;
     this.stage.style.height = `${height * scale}px`;
     this.tooltip.scale = scale;
-    this.scale = scale * (window.devicePixelRatio || 1);
     this.drawPicturesOnScreen();
+  }
+
+  // A window moved to a screen of another pixel density gets its pictures
+  // drawn anew for that screen's pixels.
+  watchPixelRatio() {
+    const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    query.addEventListener('change', () => {
+      this.drawPicturesOnScreen();
+      this.watchPixelRatio();
+    }, { once: true });
   }
 
   drawPicturesOnScreen() {
     for (const row of this.core.rows)
       if (row.kind === 'Image' && this.elements[row.row] && this.core.onScreen(row.row))
-        drawPicture(this.elements[row.row], row, this.core, this.scale);
+        drawPicture(this.elements[row.row], row, this.core);
   }
 }
 
@@ -298,6 +307,9 @@ class Tooltip {
     this.waiting = 0;
     this.showing = 0;
     this.target = null;
+    document.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch' && this.target && !this.target.contains(event.target)) this.hide();
+    }, true);
   }
 
   attach(target, hint) {
@@ -306,11 +318,18 @@ class Tooltip {
       this.x = event.clientX;
       this.y = event.clientY;
     });
-    target.addEventListener('pointerleave', () => this.hide());
+    // A finger leaves as it lifts: the tip it called up stays for its time
+    // on screen, or until the next touch.
+    target.addEventListener('pointerleave', (event) => {
+      if (event.pointerType !== 'touch') this.hide();
+    });
     target.addEventListener('pointerdown', (event) => {
       if (event.pointerType === 'touch') this.wait(target, hint, event);
     });
     target.addEventListener('pointerup', (event) => {
+      if (event.pointerType === 'touch' && this.tip.hidden) this.hide();
+    });
+    target.addEventListener('pointercancel', (event) => {
       if (event.pointerType === 'touch' && this.tip.hidden) this.hide();
     });
     target.addEventListener('contextmenu', (event) => {

@@ -57,8 +57,10 @@ describe('the overlays', () => {
     await page.keyboard.type('x');
     await page.keyboard.press('Control+End');
     assert.equal(await list.inputValue(), before);
-    const scrolled = await list.evaluate((area) => ({ top: area.scrollTop, overflows: area.scrollHeight > area.clientHeight }));
-    assert.ok(scrolled.overflows, 'the wrapped addresses are longer than the list');
-    assert.ok(scrolled.top > 0, 'the list scrolled to its end');
+    assert.ok(await list.evaluate((area) => area.scrollHeight > area.clientHeight),
+      'the wrapped addresses are longer than the list');
+    // The list scrolls to its end, in steps where the browser scrolls smoothly.
+    await page.waitForFunction((area) => area.scrollTop > 0 && area.scrollTop + area.clientHeight >= area.scrollHeight - 1,
+      await list.elementHandle(), { timeout: 5000 });
   });
 });
