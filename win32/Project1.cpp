@@ -3,16 +3,17 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "layout/window.h"
 #include "TApplication.h"
+#include "com.h"
 #include "Unit1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     // The Windows Imaging Component decodes the JPEG pictures.
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+    const win32::ComApartment com;
+    if (!com)
         return 1;
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&commonControls);
@@ -24,6 +25,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         win32::TForm1 Form1(instance, Application.handle(), win32::Scaling::ofScreen());
         status = Application.Run(Form1);
     }
-    CoUninitialize();
     return status;
 }

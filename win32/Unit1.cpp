@@ -12,6 +12,7 @@
 #include "layout/window.h"
 #include "navigation/access_keys.h"
 #include "dialogs.h"
+#include "gdi.h"
 #include "images.h"
 #include "text.h"
 
@@ -96,35 +97,15 @@ void registerClasses(HINSTANCE instance)
     }
 }
 
-// One line of text measured in a font: its advance and its line height.
-SIZE measure(HFONT font, const std::wstring& text)
-{
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    return size;
-}
-
 }  // namespace
 
 Scaling Scaling::ofScreen()
 {
     Scaling scaling;
-    HDC screen = GetDC(nullptr);
-    scaling.pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    scaling.pixelsPerInch = GetDeviceCaps(ScreenDc().get(), LOGPIXELSY);
     scaling.windowFontHeight = MulDiv(layout::form.font.height, scaling.pixelsPerInch, 96);
-    HFONT font = CreateFontW(scaling.windowFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             wide(layout::form.font.face).c_str());
-    const int zeroHeight = measure(font, L"0").cy;
-    DeleteObject(font);
+    const OwnedFont font = createFont(wide(layout::form.font.face), scaling.windowFontHeight, false, false);
+    const int zeroHeight = measureLine(font.get(), L"0").cy;
     // The window was designed with "0" 13 pixels high.
     if (zeroHeight > 0 && zeroHeight != scaling.denominator)
         scaling.numerator = zeroHeight;
@@ -164,16 +145,6 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(inst
     // first frame is out, or at once when something needs them.
     buildControls(Build::ShownNow);
     state_.setObserver(this);
-}
-
-TForm1::~TForm1()
-{
-    for (const auto& [key, font] : fonts_)
-        DeleteObject(font);
-    for (const Control& control : controls_)
-        if (control.picture)
-            DeleteObject(control.picture);
-    forgetDrawings();
 }
 
 void TForm1::Show()
@@ -219,13 +190,10 @@ HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
 {
     const int height = ownFont ? scaling_(font.height) : scaling_.windowFontHeight;
     const auto key = std::tuple(font.face, height, font.bold, font.italic);
-    if (const auto found = fonts_.find(key); found != fonts_.end())
-        return found->second;
-    HFONT created = CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, wide(font.face).c_str());
-    fonts_.emplace(key, created);
-    return created;
+    auto found = fonts_.find(key);
+    if (found == fonts_.end())
+        found = fonts_.emplace(key, createFont(wide(font.face), height, font.bold, font.italic)).first;
+    return found->second.get();
 }
 
 void TForm1::buildControls(Build which)
@@ -294,7 +262,7 @@ void TForm1::buildControl(std::size_t row)
                WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (layout.verticalScrollBar ? WS_VSCROLL : 0));
         break;
     case Kind::Label: {
-        const SIZE text = measure(control.font, wide(layout.caption));
+        const SIZE text = measureLine(control.font, wide(layout.caption));
         const look::Size size = look::labelSize(font, text.cx, text.cy);
         const int height = look::originalLine(font) ? scaling_(size.height) : size.height;
         control.rect.right = control.rect.left + size.width;
@@ -350,17 +318,10 @@ void TForm1::prepareImage(std::size_t row)
                                         control.rect.bottom - control.rect.top);
     if (pixels.empty())
         return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    control.picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::uint32_t* words = nullptr;
+    control.picture = topDownBitmap(pixels.width, pixels.height, words);
     if (control.picture)
-        std::copy(pixels.words.begin(), pixels.words.end(), static_cast<std::uint32_t*>(bits));
+        std::ranges::copy(pixels.words, words);
 }
 
 void TForm1::buildMenu()
@@ -572,22 +533,16 @@ bool TForm1::keepsDrawing(std::size_t row) const
 void TForm1::forgetDrawings()
 {
     for (Control& control : controls_)
-        if (control.drawing) {
-            DeleteObject(control.drawing);
-            control.drawing = nullptr;
-        }
+        control.drawing.reset();
 }
 
 void TForm1::paint(HWND window, std::size_t row)
 {
-    PAINTSTRUCT paintStruct;
-    HDC target = BeginPaint(window, &paintStruct);
+    const PaintDc target(window);
     RECT client{};
     GetClientRect(window, &client);
     const int width = std::max(1L, client.right);
     const int height = std::max(1L, client.bottom);
-    // Drawn off screen first, so nothing flickers.
-    HDC dc = CreateCompatibleDC(target);
     Control* keeper = row != layout::noControl && keepsDrawing(row) ? &controls_[row] : nullptr;
     std::vector<bool> shows;
     if (keeper)
@@ -596,26 +551,24 @@ void TForm1::paint(HWND window, std::size_t row)
                 shows.push_back(state_.visible(ElementId::atRow(drawn)));
     const bool kept = keeper && keeper->drawing && keeper->drawingSize.cx == width
         && keeper->drawingSize.cy == height && keeper->drawingShows == shows;
-    HBITMAP buffer = kept ? keeper->drawing : CreateCompatibleBitmap(target, width, height);
-    HGDIOBJ oldBitmap = SelectObject(dc, buffer);
+    OwnedBitmap drawn;
     if (!kept)
-        draw(dc, row, width, height);
-
-    BitBlt(target, paintStruct.rcPaint.left, paintStruct.rcPaint.top,
-           paintStruct.rcPaint.right - paintStruct.rcPaint.left, paintStruct.rcPaint.bottom - paintStruct.rcPaint.top,
-           dc, paintStruct.rcPaint.left, paintStruct.rcPaint.top, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
+        drawn.reset(CreateCompatibleBitmap(target.get(), width, height));
+    {
+        // Drawn off screen first, so nothing flickers.
+        const MemoryDc dc = memoryDcLike(target.get());
+        const Selection selected(dc.get(), kept ? keeper->drawing.get() : drawn.get());
+        if (!kept)
+            draw(dc.get(), row, width, height);
+        const RECT& invalid = target.invalid();
+        BitBlt(target.get(), invalid.left, invalid.top, invalid.right - invalid.left, invalid.bottom - invalid.top,
+               dc.get(), invalid.left, invalid.top, SRCCOPY);
+    }
     if (keeper && !kept) {
-        if (keeper->drawing)
-            DeleteObject(keeper->drawing);
-        keeper->drawing = buffer;
+        keeper->drawing = std::move(drawn);
         keeper->drawingSize = {width, height};
         keeper->drawingShows = std::move(shows);
-    } else if (!keeper) {
-        DeleteObject(buffer);
     }
-    EndPaint(window, &paintStruct);
 }
 
 // Draws the window of a control, or the form's own client area: its
@@ -632,18 +585,17 @@ void TForm1::draw(HDC dc, std::size_t row, int width, int height)
         if (layout.kind == layout::Kind::GroupBox) {
             const layout::Font font = layout::fontOf(row);
             const std::wstring caption = wide(layout.caption);
-            const SIZE text = measure(controls_[row].font, caption);
+            const SIZE text = measureLine(controls_[row].font, caption);
             const int lineHeight = look::originalLine(font) ? scaling_(look::originalLine(font)->height) : text.cy;
             paintFills(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
             const int captionLeft = look::groupBoxCaptionLeft;
             const RECT captionBox{captionLeft, 0, captionLeft + text.cx, lineHeight};
             SetDCBrushColor(dc, backgroundOf(row));
             FillRect(dc, &captionBox, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-            HGDIOBJ oldFont = SelectObject(dc, controls_[row].font);
+            const Selection captionFont(dc, controls_[row].font);
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, controls_[row].textColour);
             TextOutW(dc, captionLeft, 0, caption.c_str(), int(caption.size()));
-            SelectObject(dc, oldFont);
         }
     }
     // The controls a container draws lie under its windowed children, in table order.
@@ -663,7 +615,7 @@ void TForm1::paintDrawnControl(HDC dc, std::size_t row)
     const RECT& rect = control.rect;
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    const int saved = SaveDC(dc);
+    const SavedDcState saved(dc);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     switch (layout.kind) {
     case Kind::Label: {
@@ -679,12 +631,11 @@ void TForm1::paintDrawnControl(HDC dc, std::size_t row)
     case Kind::Bevel: paintFills(dc, look::bevelLines(width, height, layout.bevelShape), rect.left, rect.top); break;
     case Kind::Shape: {
         const look::ShapeFigure figure = look::shapeFigure(width, height, layout.penWidth, layout.shape);
-        HPEN pen = layout.penWidth > 0 ? CreatePen(PS_SOLID, layout.penWidth, RGB(0, 0, 0))
-                                       : static_cast<HPEN>(GetStockObject(NULL_PEN));
+        const OwnedPen pen(layout.penWidth > 0 ? CreatePen(PS_SOLID, layout.penWidth, RGB(0, 0, 0)) : nullptr);
         const layout::Colour fill = layout.colour == layout::Colour::Inherit ? layout::Colour::White : layout.colour;
-        HBRUSH brush = CreateSolidBrush(colourRef(fill));
-        SelectObject(dc, pen);
-        SelectObject(dc, brush);
+        const OwnedBrush brush(CreateSolidBrush(colourRef(fill)));
+        const Selection penSelected(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
+        const Selection brushSelected(dc, brush.get());
         const int x = rect.left + figure.middle.left;
         const int y = rect.top + figure.middle.top;
         const int right = x + figure.middle.width;
@@ -694,33 +645,26 @@ void TForm1::paintDrawnControl(HDC dc, std::size_t row)
         case layout::ShapeType::Ellipse: Ellipse(dc, x, y, right, bottom); break;
         case layout::ShapeType::RoundRect: RoundRect(dc, x, y, right, bottom, figure.corner, figure.corner); break;
         }
-        RestoreDC(dc, saved);
-        DeleteObject(brush);
-        if (layout.penWidth > 0)
-            DeleteObject(pen);
-        return;
+        break;
     }
     case Kind::Image: {
         if (!control.picture)
             break;
         BITMAP bitmap{};
-        GetObjectW(control.picture, sizeof bitmap, &bitmap);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, control.picture);
+        GetObjectW(control.picture.get(), sizeof bitmap, &bitmap);
+        const MemoryDc source = memoryDcLike(dc);
+        const Selection selected(source.get(), control.picture.get());
         if (control.seeThrough) {
             const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            GdiAlphaBlend(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, bitmap.bmWidth,
-                          bitmap.bmHeight, blend);
+            GdiAlphaBlend(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source.get(), 0, 0,
+                          bitmap.bmWidth, bitmap.bmHeight, blend);
         } else {
-            BitBlt(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, SRCCOPY);
+            BitBlt(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source.get(), 0, 0, SRCCOPY);
         }
-        SelectObject(source, old);
-        DeleteDC(source);
         break;
     }
     default: break;
     }
-    RestoreDC(dc, saved);
 }
 
 void TForm1::FormActivate()

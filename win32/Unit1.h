@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "gdi.h"
 #include "look/look_rules.h"
 #include "navigation/ScreenState.h"
 
@@ -34,7 +35,6 @@ class TForm1 : private navigation::StateObserver {
 public:
     // The window belongs to `owner`, the application's window.
     TForm1(HINSTANCE instance, HWND owner, Scaling scaling);
-    ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
@@ -56,13 +56,13 @@ private:
         RECT rect{};            // in the parent's client area, scaled
         HFONT font = nullptr;
         COLORREF textColour = 0;
-        HBITMAP picture = nullptr;  // images: the picture as drawn
+        OwnedBitmap picture;  // images: the picture as drawn
         bool seeThrough = false;
         bool built = false;
         bool picturePrepared = false;  // tried once, whether or not the data was sound
         // Containers that draw a shape: what they drew, for the same size
         // and the same drawn controls on screen.
-        HBITMAP drawing = nullptr;
+        OwnedBitmap drawing;
         SIZE drawingSize{};
         std::vector<bool> drawingShows;
     };
@@ -116,7 +116,7 @@ private:
     navigation::ScreenState state_;
     std::vector<Control> controls_;
     std::vector<std::string_view> menuItems_;
-    std::map<std::tuple<std::string_view, int, bool, bool>, HFONT> fonts_;
+    std::map<std::tuple<std::string_view, int, bool, bool>, OwnedFont> fonts_;
     HWND lastFocus_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool activated_ = false;
