@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <deque>
 
-#include "content/texts.h"
-#include "navigation/focus_rule.h"
-#include "layout/menu.h"
-#include "layout/window.h"
-#include "navigation/access_keys.h"
 #include "dialogs.h"
 #include "gdi.h"
 #include "images.h"
+#include "layout/menu.h"
+#include "layout/window.h"
+#include "navigation/access_keys.h"
+#include "navigation/exit_dialogue.h"
+#include "navigation/focus_rule.h"
 #include "text.h"
 
 namespace win32 {
@@ -682,10 +682,11 @@ void TForm1::FormClose()
 
 void TForm1::Exit1Click()
 {
-    if (!askToEnd(form_, content::exitQuestion))
-        return;
-    tellAbout(form_, content::makersNotice);
-    SendMessageW(form_, WM_CLOSE, 0, 0);
+    navigation::ExitDialogue dialogue;
+    for (const layout::MessageBox* box = &dialogue.start(); box;)
+        box = dialogue.answer(showBox(form_, *box));
+    if (dialogue.closesWindow())
+        SendMessageW(form_, WM_CLOSE, 0, 0);
 }
 
 void TForm1::menuCommand(std::size_t item)
