@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 
 #include "dialogs.h"
 #include "gdi.h"
@@ -18,6 +17,7 @@
 
 namespace win32 {
 
+using navigation::BuildScope;
 using navigation::Change;
 using navigation::ElementId;
 
@@ -143,7 +143,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(inst
     buildTooltips();
     // The screens that show at start are built now; the others once the
     // first frame is out, or at once when something needs them.
-    buildControls(Build::ShownNow);
+    buildControls(BuildScope::ShownNow);
     state_.setObserver(this);
 }
 
@@ -171,21 +171,6 @@ COLORREF TForm1::colourRef(layout::Colour colour) const
     return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
 }
 
-COLORREF TForm1::backgroundOf(std::size_t row) const
-{
-    using layout::Kind;
-    if (row == layout::noControl)
-        return colourRef(layout::form.colour);
-    const layout::Control& control = rowOfTable(row);
-    if (control.colour != layout::Colour::Inherit)
-        return colourRef(control.colour);
-    if (control.kind == Kind::Panel)
-        return colourRef(layout::Colour::BtnFace);
-    if (control.kind == Kind::Memo)
-        return colourRef(layout::Colour::Window);
-    return backgroundOf(layout::parentOf(row));
-}
-
 HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
 {
     const int height = ownFont ? scaling_(font.height) : scaling_.windowFontHeight;
@@ -196,27 +181,20 @@ HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
     return found->second.get();
 }
 
-void TForm1::buildControls(Build which)
+void TForm1::buildControls(BuildScope scope)
 {
-    // Parents come before their children in the table, so one pass builds
-    // whole screens; a top-level control left out keeps its children waiting.
-    for (std::size_t row = 0; row < layout::controlCount; ++row) {
-        if (controls_[row].built)
-            continue;
-        const std::size_t parentRow = layout::parentOf(row);
-        const bool ready = parentRow == layout::noControl
-            ? which == Build::All || state_.visible(ElementId::atRow(row))
-            : controls_[parentRow].built;
-        if (ready)
-            buildControl(row);
-    }
+    std::vector<bool> built;
+    for (const Control& control : controls_)
+        built.push_back(control.built);
+    for (const std::size_t row : navigation::rowsToBuild(built, scope, state_.values()))
+        buildControl(row);
 }
 
 bool TForm1::buildRest()
 {
     if (std::ranges::all_of(controls_, &Control::built))
         return false;
-    buildControls(Build::All);
+    buildControls(BuildScope::All);
     return true;
 }
 
@@ -346,9 +324,8 @@ void TForm1::buildTooltips()
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, instance_,
                                nullptr);
-    // Up after the mouse has rested half a second; gone after two and a half.
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, look::tooltipDelayMs);
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, look::tooltipDurationMs);
 }
 
 void TForm1::addTooltip(std::size_t row)
@@ -356,8 +333,8 @@ void TForm1::addTooltip(std::size_t row)
     const layout::Control& layout = rowOfTable(row);
     if (!layout.showHint)
         return;
-    static std::deque<std::wstring> hints;  // the texts stay where they are while tools are added
-    hints.push_back(wide(layout.hint));
+    // The tooltip keeps a copy of the text.
+    std::wstring hint = wide(layout.hint);
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_SUBCLASS;
@@ -365,7 +342,7 @@ void TForm1::addTooltip(std::size_t row)
     tool.uId = row;
     tool.rect = controls_[row].rect;
     tool.hinst = instance_;
-    tool.lpszText = hints.back().data();
+    tool.lpszText = hint.data();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -576,7 +553,7 @@ void TForm1::paint(HWND window, std::size_t row)
 void TForm1::draw(HDC dc, std::size_t row, int width, int height)
 {
     const RECT client{0, 0, width, height};
-    SetDCBrushColor(dc, backgroundOf(row));
+    SetDCBrushColor(dc, colourRef(look::backgroundOf(row)));
     FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     if (row != layout::noControl) {
         const layout::Control& layout = rowOfTable(row);
@@ -590,7 +567,7 @@ void TForm1::draw(HDC dc, std::size_t row, int width, int height)
             paintFills(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
             const int captionLeft = look::groupBoxCaptionLeft;
             const RECT captionBox{captionLeft, 0, captionLeft + text.cx, lineHeight};
-            SetDCBrushColor(dc, backgroundOf(row));
+            SetDCBrushColor(dc, colourRef(look::backgroundOf(row)));
             FillRect(dc, &captionBox, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
             const Selection captionFont(dc, controls_[row].font);
             SetBkMode(dc, TRANSPARENT);
@@ -619,7 +596,7 @@ void TForm1::paintDrawnControl(HDC dc, std::size_t row)
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     switch (layout.kind) {
     case Kind::Label: {
-        SetDCBrushColor(dc, backgroundOf(row));
+        SetDCBrushColor(dc, colourRef(look::backgroundOf(row)));
         FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
         const std::wstring caption = wide(layout.caption);
         SelectObject(dc, control.font);
@@ -632,8 +609,7 @@ void TForm1::paintDrawnControl(HDC dc, std::size_t row)
     case Kind::Shape: {
         const look::ShapeFigure figure = look::shapeFigure(width, height, layout.penWidth, layout.shape);
         const OwnedPen pen(layout.penWidth > 0 ? CreatePen(PS_SOLID, layout.penWidth, RGB(0, 0, 0)) : nullptr);
-        const layout::Colour fill = layout.colour == layout::Colour::Inherit ? layout::Colour::White : layout.colour;
-        const OwnedBrush brush(CreateSolidBrush(colourRef(fill)));
+        const OwnedBrush brush(CreateSolidBrush(colourRef(look::fillColour(layout))));
         const Selection penSelected(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
         const Selection brushSelected(dc, brush.get());
         const int x = rect.left + figure.middle.left;
@@ -777,7 +753,7 @@ void TForm1::changed(ElementId element, Change what)
 {
     const std::size_t row = element.row();
     if (!controls_[row].built)
-        buildControls(Build::All);
+        buildControls(BuildScope::All);
     Control& control = controls_[row];
     HWND window = control.window;
     switch (what) {
@@ -823,7 +799,7 @@ void TForm1::repaintWindow()
 void TForm1::repaintElement(ElementId element)
 {
     if (!controls_[element.row()].built)
-        buildControls(Build::All);
+        buildControls(BuildScope::All);
     if (HWND window = controls_[element.row()].window)
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -15,6 +15,7 @@
 #include "gdi.h"
 #include "look/look_rules.h"
 #include "navigation/ScreenState.h"
+#include "navigation/build_order.h"
 
 namespace win32 {
 
@@ -70,10 +71,7 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Builds the controls not built yet whose container is built: the
-    // top-level ones shown now, or all of them.
-    enum class Build { ShownNow, All };
-    void buildControls(Build which);
+    void buildControls(navigation::BuildScope scope);
     void buildControl(std::size_t row);
     void placeInStack(std::size_t row);
     void addTooltip(std::size_t row);
@@ -83,7 +81,6 @@ private:
     HWND parentWindow(std::size_t row) const;
     HFONT fontFor(const layout::Font& font, bool ownFont);
     COLORREF colourRef(layout::Colour colour) const;
-    COLORREF backgroundOf(std::size_t row) const;
 
     void paint(HWND window, std::size_t row);
     void draw(HDC dc, std::size_t row, int width, int height);
