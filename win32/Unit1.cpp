@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "colours.h"
 #include "dialogs.h"
-#include "gdi.h"
-#include "images.h"
 #include "layout/menu.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
@@ -33,36 +32,15 @@ constexpr wchar_t formClass[] = L"TForm1";
 constexpr wchar_t panelClass[] = L"TPanel";
 constexpr wchar_t groupBoxClass[] = L"TGroupBox";
 
-const layout::Control& rowOfTable(std::size_t row)
-{
-    return layout::windowControls[row];
-}
-
 // Whether the control or a container above it sets a font of its own, which
 // scaling then enlarges; the window's own font follows the screen's pixels
 // per inch instead.
 bool setsOwnFont(std::size_t row)
 {
     for (; row != layout::noControl; row = layout::parentOf(row))
-        if (rowOfTable(row).font)
+        if (entryOf(row).font)
             return true;
     return false;
-}
-
-int systemColourIndex(layout::Colour colour)
-{
-    using layout::Colour;
-    switch (colour) {
-    case Colour::WindowText: return COLOR_WINDOWTEXT;
-    case Colour::Window: return COLOR_WINDOW;
-    case Colour::BtnFace: return COLOR_BTNFACE;
-    case Colour::BtnHighlight: return COLOR_BTNHIGHLIGHT;
-    case Colour::BtnShadow: return COLOR_BTNSHADOW;
-    case Colour::InfoBk: return COLOR_INFOBK;
-    case Colour::ActiveBorder: return COLOR_ACTIVEBORDER;
-    case Colour::ActiveCaption: return COLOR_ACTIVECAPTION;
-    default: return -1;
-    }
 }
 
 LPCWSTR cursorName(layout::Cursor cursor)
@@ -99,23 +77,13 @@ void registerClasses(HINSTANCE instance)
 
 }  // namespace
 
-Scaling Scaling::ofScreen()
-{
-    Scaling scaling;
-    scaling.pixelsPerInch = GetDeviceCaps(ScreenDc().get(), LOGPIXELSY);
-    scaling.windowFontHeight = MulDiv(layout::form.font.height, scaling.pixelsPerInch, 96);
-    const OwnedFont font = createFont(wide(layout::form.font.face), scaling.windowFontHeight, false, false);
-    const int zeroHeight = measureLine(font.get(), L"0").cy;
-    // The window was designed with "0" 13 pixels high.
-    if (zeroHeight > 0 && zeroHeight != scaling.denominator)
-        scaling.numerator = zeroHeight;
-    return scaling;
-}
-
-TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(instance), scaling_(scaling)
+TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
+    : instance_(instance),
+      scaling_(scaling),
+      controls_(layout::controlCount),
+      painter_(controls_, state_.values(), scaling_)
 {
     registerClasses(instance_);
-    controls_.resize(layout::controlCount);
 
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     RECT frame{0, 0, scaling_(layout::form.clientWidth), scaling_(layout::form.clientHeight)};
@@ -162,15 +130,6 @@ HWND TForm1::parentWindow(std::size_t row) const
     return parent == layout::noControl ? form_ : controls_[parent].window;
 }
 
-COLORREF TForm1::colourRef(layout::Colour colour) const
-{
-    const int index = systemColourIndex(colour);
-    if (index >= 0)
-        return GetSysColor(index);
-    const std::uint32_t rgb = look::classicRgb(colour).value_or(0);
-    return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
-}
-
 HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
 {
     const int height = ownFont ? scaling_(font.height) : scaling_.windowFontHeight;
@@ -184,7 +143,7 @@ HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
 void TForm1::buildControls(BuildScope scope)
 {
     std::vector<bool> built;
-    for (const Control& control : controls_)
+    for (const BuiltControl& control : controls_)
         built.push_back(control.built);
     for (const std::size_t row : navigation::rowsToBuild(built, scope, state_.values()))
         buildControl(row);
@@ -192,7 +151,7 @@ void TForm1::buildControls(BuildScope scope)
 
 bool TForm1::buildRest()
 {
-    if (std::ranges::all_of(controls_, &Control::built))
+    if (std::ranges::all_of(controls_, &BuiltControl::built))
         return false;
     buildControls(BuildScope::All);
     return true;
@@ -201,15 +160,15 @@ bool TForm1::buildRest()
 void TForm1::buildControl(std::size_t row)
 {
     using layout::Kind;
-    const layout::Control& layout = rowOfTable(row);
+    const layout::Control& entry = entryOf(row);
     const ElementId element = ElementId::atRow(row);
-    Control& control = controls_[row];
+    BuiltControl& control = controls_[row];
     const layout::Font font = layout::fontOf(row);
     control.font = fontFor(font, setsOwnFont(row));
     control.textColour = colourRef(font.colour);
     const int left = scaling_(state_.left(element));
-    const int top = scaling_(layout.top);
-    control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(layout.height)};
+    const int top = scaling_(entry.top);
+    control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(entry.height)};
 
     const DWORD shown = state_.visible(element) ? WS_VISIBLE : 0;
     const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | shown;
@@ -223,24 +182,24 @@ void TForm1::buildControl(std::size_t row)
         placeInStack(row);
     };
 
-    switch (layout.kind) {
+    switch (entry.kind) {
     case Kind::Panel:
         create(0, panelClass, L"", WS_CLIPCHILDREN);
         SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
         break;
     case Kind::GroupBox:
-        create(0, groupBoxClass, wide(layout.caption), WS_CLIPCHILDREN);
+        create(0, groupBoxClass, wide(entry.caption), WS_CLIPCHILDREN);
         SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
         break;
     case Kind::Button:
         create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON);
         break;
     case Kind::Memo:
-        create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(layout.lines),
-               WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (layout.verticalScrollBar ? WS_VSCROLL : 0));
+        create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(entry.lines),
+               WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (entry.verticalScrollBar ? WS_VSCROLL : 0));
         break;
     case Kind::Label: {
-        const SIZE text = measureLine(control.font, wide(layout.caption));
+        const SIZE text = measureLine(control.font, wide(entry.caption));
         const look::Size size = look::labelSize(font, text.cx, text.cy);
         const int height = look::originalLine(font) ? scaling_(size.height) : size.height;
         control.rect.right = control.rect.left + size.width;
@@ -250,8 +209,8 @@ void TForm1::buildControl(std::size_t row)
     case Kind::Image:
         // A picture is decoded when it first comes on screen; one that takes
         // its own size is needed for its place at once.
-        if (layout.autoSize)
-            prepareImage(row);
+        if (entry.autoSize)
+            painter_.preparePicture(row);
         break;
     case Kind::Shape:
     case Kind::Bevel: break;
@@ -272,34 +231,6 @@ void TForm1::placeInStack(std::size_t row)
             break;
         }
     SetWindowPos(controls_[row].window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void TForm1::prepareImage(std::size_t row)
-{
-    const layout::Control& layout = rowOfTable(row);
-    Control& control = controls_[row];
-    control.picturePrepared = true;
-    look::Pixels pixels = embeddedPicture(layout.picture);
-    if (pixels.empty())
-        return;
-    if (layout.autoSize) {
-        control.rect.right = control.rect.left + pixels.width;
-        control.rect.bottom = control.rect.top + pixels.height;
-    }
-    // The see-through colour is the picture's own bottom-left pixel, before stretching.
-    if (layout.transparent) {
-        look::makeBottomLeftSeeThrough(pixels);
-        control.seeThrough = true;
-    }
-    if (layout.stretch)
-        pixels = look::stretchedNearest(pixels, control.rect.right - control.rect.left,
-                                        control.rect.bottom - control.rect.top);
-    if (pixels.empty())
-        return;
-    std::uint32_t* words = nullptr;
-    control.picture = topDownBitmap(pixels.width, pixels.height, words);
-    if (control.picture)
-        std::ranges::copy(pixels.words, words);
 }
 
 void TForm1::buildMenu()
@@ -330,11 +261,11 @@ void TForm1::buildTooltips()
 
 void TForm1::addTooltip(std::size_t row)
 {
-    const layout::Control& layout = rowOfTable(row);
-    if (!layout.showHint)
+    const layout::Control& entry = entryOf(row);
+    if (!entry.showHint)
         return;
     // The tooltip keeps a copy of the text.
-    std::wstring hint = wide(layout.hint);
+    std::wstring hint = wide(entry.hint);
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_SUBCLASS;
@@ -362,9 +293,9 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
     case WM_ERASEBKGND: return 1;
     case WM_SYSCOLORCHANGE:
         // What was kept was drawn in the old colours.
-        forgetDrawings();
+        painter_.forgetDrawings();
         break;
-    case WM_PAINT: paint(window, row); return 0;
+    case WM_PAINT: painter_.paint(window, row); return 0;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
         if (lParam == 0 && HIWORD(wParam) == 0 && id >= firstMenuId) {
@@ -373,7 +304,7 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
         }
         const std::size_t from = std::size_t(id - firstControlId);
         if (lParam != 0 && HIWORD(wParam) == BN_CLICKED && from < layout::controlCount
-            && rowOfTable(from).kind == layout::Kind::Button) {
+            && entryOf(from).kind == layout::Kind::Button) {
             state_.click(ElementId::atRow(from));
             return 0;
         }
@@ -396,7 +327,7 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
             return FALSE;
         break;
     case WM_LBUTTONDOWN:
-        if (row != layout::noControl && rowOfTable(row).dragAutomatic) {
+        if (row != layout::noControl && entryOf(row).dragAutomatic) {
             // A press on the panel's own background starts a drag that no
             // control accepts: the no-drop pointer until the button is up.
             const POINT point{short(LOWORD(lParam)), short(HIWORD(lParam))};
@@ -462,14 +393,14 @@ bool TForm1::setCursorFor(HWND window, std::size_t row, HWND under)
         GetCursorPos(&point);
         ScreenToClient(window, &point);
         if (const std::optional<std::size_t> drawn = drawnControlAt(row, point))
-            cursor = rowOfTable(*drawn).cursor;
+            cursor = entryOf(*drawn).cursor;
         else if (row != layout::noControl)
-            cursor = rowOfTable(row).cursor;
+            cursor = entryOf(row).cursor;
         else
             cursor = layout::Cursor::Arrow;
     } else if (const std::optional<std::size_t> child = rowOf(under);
-               child && rowOfTable(*child).cursor != layout::Cursor::Arrow) {
-        cursor = rowOfTable(*child).cursor;
+               child && entryOf(*child).cursor != layout::Cursor::Arrow) {
+        cursor = entryOf(*child).cursor;
     }
     if (!cursor)
         return false;
@@ -481,166 +412,10 @@ std::optional<std::size_t> TForm1::drawnControlAt(std::size_t container, POINT p
 {
     std::optional<std::size_t> found;
     for (std::size_t row = 0; row < layout::controlCount; ++row)
-        if (layout::parentOf(row) == container && !layout::isWindowed(rowOfTable(row).kind)
+        if (layout::parentOf(row) == container && !layout::isWindowed(entryOf(row).kind)
             && state_.visible(ElementId::atRow(row)) && PtInRect(&controls_[row].rect, point))
             found = row;
     return found;
-}
-
-void TForm1::paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, int dy) const
-{
-    for (const look::Fill& fill : fills) {
-        const RECT rect{dx + fill.rect.left, dy + fill.rect.top, dx + fill.rect.left + fill.rect.width,
-                        dy + fill.rect.top + fill.rect.height};
-        SetDCBrushColor(dc, colourRef(fill.colour));
-        FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    }
-}
-
-bool TForm1::keepsDrawing(std::size_t row) const
-{
-    // A shape's wide outline is slow to draw, and its container is drawn
-    // whole each time a screen over it goes away.
-    for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
-        if (layout::parentOf(drawn) == row && rowOfTable(drawn).kind == layout::Kind::Shape)
-            return true;
-    return false;
-}
-
-void TForm1::forgetDrawings()
-{
-    for (Control& control : controls_)
-        control.drawing.reset();
-}
-
-void TForm1::paint(HWND window, std::size_t row)
-{
-    const PaintDc target(window);
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = std::max(1L, client.right);
-    const int height = std::max(1L, client.bottom);
-    Control* keeper = row != layout::noControl && keepsDrawing(row) ? &controls_[row] : nullptr;
-    std::vector<bool> shows;
-    if (keeper)
-        for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
-            if (layout::parentOf(drawn) == row && !layout::isWindowed(rowOfTable(drawn).kind))
-                shows.push_back(state_.visible(ElementId::atRow(drawn)));
-    const bool kept = keeper && keeper->drawing && keeper->drawingSize.cx == width
-        && keeper->drawingSize.cy == height && keeper->drawingShows == shows;
-    OwnedBitmap drawn;
-    if (!kept)
-        drawn.reset(CreateCompatibleBitmap(target.get(), width, height));
-    {
-        // Drawn off screen first, so nothing flickers.
-        const MemoryDc dc = memoryDcLike(target.get());
-        const Selection selected(dc.get(), kept ? keeper->drawing.get() : drawn.get());
-        if (!kept)
-            draw(dc.get(), row, width, height);
-        const RECT& invalid = target.invalid();
-        BitBlt(target.get(), invalid.left, invalid.top, invalid.right - invalid.left, invalid.bottom - invalid.top,
-               dc.get(), invalid.left, invalid.top, SRCCOPY);
-    }
-    if (keeper && !kept) {
-        keeper->drawing = std::move(drawn);
-        keeper->drawingSize = {width, height};
-        keeper->drawingShows = std::move(shows);
-    }
-}
-
-// Draws the window of a control, or the form's own client area: its
-// background, edges and caption, and the controls it draws itself.
-void TForm1::draw(HDC dc, std::size_t row, int width, int height)
-{
-    const RECT client{0, 0, width, height};
-    SetDCBrushColor(dc, colourRef(look::backgroundOf(row)));
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    if (row != layout::noControl) {
-        const layout::Control& layout = rowOfTable(row);
-        if (layout.kind == layout::Kind::Panel && layout.bevelOuter)
-            paintFills(dc, look::panelEdges(width, height, layout.bevelWidth), 0, 0);
-        if (layout.kind == layout::Kind::GroupBox) {
-            const layout::Font font = layout::fontOf(row);
-            const std::wstring caption = wide(layout.caption);
-            const SIZE text = measureLine(controls_[row].font, caption);
-            const int lineHeight = look::originalLine(font) ? scaling_(look::originalLine(font)->height) : text.cy;
-            paintFills(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
-            const int captionLeft = look::groupBoxCaptionLeft;
-            const RECT captionBox{captionLeft, 0, captionLeft + text.cx, lineHeight};
-            SetDCBrushColor(dc, colourRef(look::backgroundOf(row)));
-            FillRect(dc, &captionBox, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-            const Selection captionFont(dc, controls_[row].font);
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, controls_[row].textColour);
-            TextOutW(dc, captionLeft, 0, caption.c_str(), int(caption.size()));
-        }
-    }
-    // The controls a container draws lie under its windowed children, in table order.
-    for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
-        if (layout::parentOf(drawn) == row && !layout::isWindowed(rowOfTable(drawn).kind)
-            && state_.visible(ElementId::atRow(drawn)))
-            paintDrawnControl(dc, drawn);
-}
-
-void TForm1::paintDrawnControl(HDC dc, std::size_t row)
-{
-    using layout::Kind;
-    const layout::Control& layout = rowOfTable(row);
-    if (layout.kind == Kind::Image && !controls_[row].picturePrepared)
-        prepareImage(row);
-    const Control& control = controls_[row];
-    const RECT& rect = control.rect;
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    const SavedDcState saved(dc);
-    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    switch (layout.kind) {
-    case Kind::Label: {
-        SetDCBrushColor(dc, colourRef(look::backgroundOf(row)));
-        FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        const std::wstring caption = wide(layout.caption);
-        SelectObject(dc, control.font);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, control.textColour);
-        TextOutW(dc, rect.left, rect.top, caption.c_str(), int(caption.size()));
-        break;
-    }
-    case Kind::Bevel: paintFills(dc, look::bevelLines(width, height, layout.bevelShape), rect.left, rect.top); break;
-    case Kind::Shape: {
-        const look::ShapeFigure figure = look::shapeFigure(width, height, layout.penWidth, layout.shape);
-        const OwnedPen pen(layout.penWidth > 0 ? CreatePen(PS_SOLID, layout.penWidth, RGB(0, 0, 0)) : nullptr);
-        const OwnedBrush brush(CreateSolidBrush(colourRef(look::fillColour(layout))));
-        const Selection penSelected(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
-        const Selection brushSelected(dc, brush.get());
-        const int x = rect.left + figure.middle.left;
-        const int y = rect.top + figure.middle.top;
-        const int right = x + figure.middle.width;
-        const int bottom = y + figure.middle.height;
-        switch (layout.shape) {
-        case layout::ShapeType::Rectangle: Rectangle(dc, x, y, right, bottom); break;
-        case layout::ShapeType::Ellipse: Ellipse(dc, x, y, right, bottom); break;
-        case layout::ShapeType::RoundRect: RoundRect(dc, x, y, right, bottom, figure.corner, figure.corner); break;
-        }
-        break;
-    }
-    case Kind::Image: {
-        if (!control.picture)
-            break;
-        BITMAP bitmap{};
-        GetObjectW(control.picture.get(), sizeof bitmap, &bitmap);
-        const MemoryDc source = memoryDcLike(dc);
-        const Selection selected(source.get(), control.picture.get());
-        if (control.seeThrough) {
-            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            GdiAlphaBlend(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source.get(), 0, 0,
-                          bitmap.bmWidth, bitmap.bmHeight, blend);
-        } else {
-            BitBlt(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source.get(), 0, 0, SRCCOPY);
-        }
-        break;
-    }
-    default: break;
-    }
 }
 
 void TForm1::FormActivate()
@@ -700,7 +475,7 @@ bool TForm1::handleKey(const MSG& message)
     if (message.message != WM_KEYDOWN || (message.hwnd != form_ && !IsChild(form_, message.hwnd)))
         return false;
     const std::optional<std::size_t> focused = rowOf(GetFocus());
-    const bool onButton = focused && rowOfTable(*focused).kind == layout::Kind::Button;
+    const bool onButton = focused && entryOf(*focused).kind == layout::Kind::Button;
     const auto usableRow = [this](std::size_t row) { return usable(row); };
     switch (message.wParam) {
     case VK_TAB:
@@ -732,7 +507,7 @@ void TForm1::followFocus()
         return;
     for (HWND button : {lastFocus_, focused}) {
         const std::optional<std::size_t> row = rowOf(button);
-        if (row && rowOfTable(*row).kind == layout::Kind::Button)
+        if (row && entryOf(*row).kind == layout::Kind::Button)
             SendMessageW(button, BM_SETSTYLE, button == focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
     lastFocus_ = focused;
@@ -754,7 +529,7 @@ void TForm1::changed(ElementId element, Change what)
     const std::size_t row = element.row();
     if (!controls_[row].built)
         buildControls(BuildScope::All);
-    Control& control = controls_[row];
+    BuiltControl& control = controls_[row];
     HWND window = control.window;
     switch (what) {
     case Change::Visible:

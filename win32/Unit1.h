@@ -9,28 +9,18 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "built_control.h"
 #include "gdi.h"
-#include "look/look_rules.h"
 #include "navigation/ScreenState.h"
 #include "navigation/build_order.h"
+#include "painting.h"
+#include "scaling.h"
 
 namespace win32 {
-
-// The desktop's scaling of the window: positions, sizes and the fonts the
-// controls set themselves are multiplied by numerator / denominator.
-struct Scaling {
-    int pixelsPerInch = 96;
-    int windowFontHeight = -11;  // the window's font, already in the screen's pixels
-    int numerator = 13;
-    int denominator = 13;
-    int operator()(int value) const { return MulDiv(value, numerator, denominator); }
-
-    // Measures the height of "0" in the window's font at the screen's pixels per inch.
-    static Scaling ofScreen();
-};
 
 class TForm1 : private navigation::StateObserver {
 public:
@@ -52,22 +42,6 @@ public:
     void followFocus();
 
 private:
-    struct Control {
-        HWND window = nullptr;  // none for the kinds their container draws
-        RECT rect{};            // in the parent's client area, scaled
-        HFONT font = nullptr;
-        COLORREF textColour = 0;
-        OwnedBitmap picture;  // images: the picture as drawn
-        bool seeThrough = false;
-        bool built = false;
-        bool picturePrepared = false;  // tried once, whether or not the data was sound
-        // Containers that draw a shape: what they drew, for the same size
-        // and the same drawn controls on screen.
-        OwnedBitmap drawing;
-        SIZE drawingSize{};
-        std::vector<bool> drawingShows;
-    };
-
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -75,19 +49,10 @@ private:
     void buildControl(std::size_t row);
     void placeInStack(std::size_t row);
     void addTooltip(std::size_t row);
-    void prepareImage(std::size_t row);
     void buildMenu();
     void buildTooltips();
     HWND parentWindow(std::size_t row) const;
     HFONT fontFor(const layout::Font& font, bool ownFont);
-    COLORREF colourRef(layout::Colour colour) const;
-
-    void paint(HWND window, std::size_t row);
-    void draw(HDC dc, std::size_t row, int width, int height);
-    bool keepsDrawing(std::size_t row) const;
-    void forgetDrawings();
-    void paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, int dy) const;
-    void paintDrawnControl(HDC dc, std::size_t row);
     // The control its container draws that lies topmost at `point`, if any.
     std::optional<std::size_t> drawnControlAt(std::size_t container, POINT point) const;
     bool setCursorFor(HWND window, std::size_t row, HWND under);
@@ -111,9 +76,10 @@ private:
     HWND form_ = nullptr;
     HWND tooltip_ = nullptr;
     navigation::ScreenState state_;
-    std::vector<Control> controls_;
+    std::vector<BuiltControl> controls_;
     std::vector<std::string_view> menuItems_;
     std::map<std::tuple<std::string_view, int, bool, bool>, OwnedFont> fonts_;
+    Painter painter_;
     HWND lastFocus_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool activated_ = false;
