@@ -16,6 +16,7 @@
 
 namespace win32 {
 
+using layout::Kind;
 using navigation::BuildScope;
 using navigation::Change;
 using navigation::ElementId;
@@ -28,9 +29,24 @@ constexpr int firstControlId = 100;
 // Menu items are numbered from here in menu order.
 constexpr int firstMenuId = 1000;
 
-constexpr wchar_t formClass[] = L"TForm1";
-constexpr wchar_t panelClass[] = L"TPanel";
-constexpr wchar_t groupBoxClass[] = L"TGroupBox";
+constexpr wchar_t formClassName[] = L"TForm1";
+constexpr wchar_t panelClassName[] = L"TPanel";
+constexpr wchar_t groupBoxClassName[] = L"TGroupBox";
+constexpr wchar_t iconName[] = L"IDI_ICON1";
+
+WNDCLASSEXW classDescription(const wchar_t* name, WNDPROC procedure, HINSTANCE instance, HICON icon = nullptr,
+                             HICON smallIcon = nullptr)
+{
+    WNDCLASSEXW description{};
+    description.cbSize = sizeof description;
+    description.lpfnWndProc = procedure;
+    description.hInstance = instance;
+    description.hIcon = icon;
+    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    description.lpszClassName = name;
+    description.hIconSm = smallIcon;
+    return description;
+}
 
 // Whether the control or a container above it sets a font of its own, which
 // scaling then enlarges; the window's own font follows the screen's pixels
@@ -56,23 +72,9 @@ LPCWSTR cursorName(layout::Cursor cursor)
     return IDC_ARROW;
 }
 
-void registerClasses(HINSTANCE instance)
+POINT pointOf(LPARAM lParam)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The window procedure is set once each window is made and knows its form.
-    windowClass.lpfnWndProc = DefWindowProcW;
-    for (const wchar_t* name : {formClass, panelClass, groupBoxClass}) {
-        windowClass.lpszClassName = name;
-        windowClass.hIcon = name == formClass ? LoadIconW(instance, L"IDI_ICON1") : nullptr;
-        windowClass.hIconSm = name == formClass
-            ? static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                            GetSystemMetrics(SM_CYSMICON), 0))
-            : nullptr;
-        RegisterClassExW(&windowClass);
-    }
+    return {short(LOWORD(lParam)), short(HIWORD(lParam))};
 }
 
 }  // namespace
@@ -80,32 +82,46 @@ void registerClasses(HINSTANCE instance)
 TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
     : instance_(instance),
       scaling_(scaling),
+      smallIcon_(static_cast<HICON>(LoadImageW(instance, iconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0))),
+      formClass_(classDescription(formClassName, formProcedure, instance, LoadIconW(instance, iconName),
+                                  smallIcon_.get())),
+      panelClass_(classDescription(panelClassName, containerProcedure, instance)),
+      groupBoxClass_(classDescription(groupBoxClassName, containerProcedure, instance)),
       controls_(layout::controlCount),
       painter_(controls_, state_.values(), scaling_)
 {
-    registerClasses(instance_);
-
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     RECT frame{0, 0, scaling_(layout::form.clientWidth), scaling_(layout::form.clientHeight)};
-    HMENU menu = CreateMenu();
     AdjustWindowRectEx(&frame, style, TRUE, 0);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     // Centred once on the whole desktop, across all screens.
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2;
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
-    form_ = CreateWindowExW(0, formClass, wide(layout::form.caption).c_str(), style, left, top, width, height,
-                            owner, menu, instance_, this);
-    SetWindowLongPtrW(form_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(form_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
+    OwnedMenu menu(CreateMenu());
+    form_.reset(createWindow({.className = formClassName,
+                              .text = wide(layout::form.caption).c_str(),
+                              .style = style,
+                              .left = left,
+                              .top = top,
+                              .width = width,
+                              .height = height,
+                              .parent = owner,
+                              .menuOrId = menu.get(),
+                              .instance = instance_,
+                              .object = this}));
+    // The window's now, destroyed with it.
+    menu.release();
     buildMenu();
     // The menu bar may have taken more room than reckoned with: the client
     // area keeps its size.
     RECT client{};
-    GetClientRect(form_, &client);
+    GetClientRect(form_.get(), &client);
     const int missing = scaling_(layout::form.clientHeight) - (client.bottom - client.top);
     if (missing != 0)
-        SetWindowPos(form_, nullptr, left, top - missing / 2, width, height + missing, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(form_.get(), nullptr, left, top - missing / 2, width, height + missing,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     // Made before the first frame, so that a pointer resting where the
     // window comes up gets its tooltip.
     buildTooltips();
@@ -117,17 +133,23 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
 
 void TForm1::Show()
 {
-    ShowWindow(form_, SW_SHOWNORMAL);
-    UpdateWindow(form_);
+    ShowWindow(form_.get(), SW_SHOWNORMAL);
+    UpdateWindow(form_.get());
     // When the window first shows, the focus goes to the first control in tab order.
     focusRow(focus::nextTabStop(std::nullopt, true, [this](std::size_t row) { return usable(row); }));
     followFocus();
 }
 
+void TForm1::throwIfFailed() const
+{
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
 HWND TForm1::parentWindow(std::size_t row) const
 {
     const std::size_t parent = layout::parentOf(row);
-    return parent == layout::noControl ? form_ : controls_[parent].window;
+    return parent == layout::noControl ? form_.get() : controls_[parent].window;
 }
 
 HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
@@ -159,7 +181,6 @@ bool TForm1::buildRest()
 
 void TForm1::buildControl(std::size_t row)
 {
-    using layout::Kind;
     const layout::Control& entry = entryOf(row);
     const ElementId element = ElementId::atRow(row);
     BuiltControl& control = controls_[row];
@@ -170,30 +191,29 @@ void TForm1::buildControl(std::size_t row)
     const int top = scaling_(entry.top);
     control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(entry.height)};
 
-    const DWORD shown = state_.visible(element) ? WS_VISIBLE : 0;
-    const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | shown;
-    const auto create = [&](DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style) {
-        control.window = CreateWindowExW(exStyle, windowClass, text.c_str(), child | style, control.rect.left,
-                                         control.rect.top, control.rect.right - control.rect.left,
-                                         control.rect.bottom - control.rect.top, parentWindow(row),
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + row)),
-                                         instance_, nullptr);
+    const auto create = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style) {
+        const bool container = entry.kind == Kind::Panel || entry.kind == Kind::GroupBox;
+        control.window =
+            createWindow({.exStyle = exStyle,
+                          .className = className,
+                          .text = text.c_str(),
+                          .style = WS_CHILD | WS_CLIPSIBLINGS | (state_.visible(element) ? WS_VISIBLE : 0) | style,
+                          .left = control.rect.left,
+                          .top = control.rect.top,
+                          .width = control.rect.right - control.rect.left,
+                          .height = control.rect.bottom - control.rect.top,
+                          .parent = parentWindow(row),
+                          .menuOrId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + row)),
+                          .instance = instance_,
+                          .object = container ? this : nullptr});
         SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
         placeInStack(row);
     };
 
     switch (entry.kind) {
-    case Kind::Panel:
-        create(0, panelClass, L"", WS_CLIPCHILDREN);
-        SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
-        break;
-    case Kind::GroupBox:
-        create(0, groupBoxClass, wide(entry.caption), WS_CLIPCHILDREN);
-        SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
-        break;
-    case Kind::Button:
-        create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON);
-        break;
+    case Kind::Panel: create(0, panelClassName, L"", WS_CLIPCHILDREN); break;
+    case Kind::GroupBox: create(0, groupBoxClassName, wide(entry.caption), WS_CLIPCHILDREN); break;
+    case Kind::Button: create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON); break;
     case Kind::Memo:
         create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(entry.lines),
                WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (entry.verticalScrollBar ? WS_VSCROLL : 0));
@@ -235,7 +255,7 @@ void TForm1::placeInStack(std::size_t row)
 
 void TForm1::buildMenu()
 {
-    HMENU bar = GetMenu(form_);
+    HMENU bar = GetMenu(form_.get());
     const std::vector<std::string> menuTitles = navigation::withAccessKeys(layout::mainMenu);
     for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
         const layout::Menu& menu = layout::mainMenu[m];
@@ -247,14 +267,16 @@ void TForm1::buildMenu()
         }
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(level), wide(menuTitles[m]).c_str());
     }
-    DrawMenuBar(form_);
+    DrawMenuBar(form_.get());
 }
 
 void TForm1::buildTooltips()
 {
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, instance_,
-                               nullptr);
+    tooltip_ = createWindow({.exStyle = WS_EX_TOPMOST,
+                             .className = TOOLTIPS_CLASSW,
+                             .style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             .parent = form_.get(),
+                             .instance = instance_});
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, look::tooltipDelayMs);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, look::tooltipDurationMs);
 }
@@ -277,61 +299,80 @@ void TForm1::addTooltip(std::size_t row)
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TForm1::formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND root = GetAncestor(window, GA_ROOT);
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(root ? root : window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    const std::size_t row = window == form->form_ ? layout::noControl : std::size_t(GetDlgCtrlID(window) - firstControlId);
-    return form->handle(window, row, message, wParam, lParam);
+    TForm1* form = objectOf<TForm1>(window, message, lParam);
+    if (form && !form->failure_) {
+        try {
+            return form->onFormMessage(window, message, wParam, lParam);
+        } catch (...) {
+            form->failed();
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TForm1::containerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TForm1* form = objectOf<TForm1>(window, message, lParam);
+    if (form && !form->failure_) {
+        try {
+            const std::size_t row = std::size_t(GetDlgCtrlID(window) - firstControlId);
+            return form->onContainerMessage(window, row, message, wParam, lParam);
+        } catch (...) {
+            form->failed();
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void TForm1::failed()
+{
+    // Nothing is thrown through Windows' own code: the window stops
+    // answering, and the message loop ends and throws the failure on.
+    failure_ = std::current_exception();
+    PostQuitMessage(EXIT_FAILURE);
+}
+
+LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ERASEBKGND: return 1;
+    case WM_COMMAND:
+        if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) >= firstMenuId) {
+            menuCommand(std::size_t(LOWORD(wParam) - firstMenuId));
+            return 0;
+        }
+        break;
     case WM_SYSCOLORCHANGE:
         // What was kept was drawn in the old colours.
         painter_.forgetDrawings();
         break;
-    case WM_PAINT: painter_.paint(window, row); return 0;
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (lParam == 0 && HIWORD(wParam) == 0 && id >= firstMenuId) {
-            menuCommand(std::size_t(id - firstMenuId));
-            return 0;
-        }
-        const std::size_t from = std::size_t(id - firstControlId);
-        if (lParam != 0 && HIWORD(wParam) == BN_CLICKED && from < layout::controlCount
-            && entryOf(from).kind == layout::Kind::Button) {
-            state_.click(ElementId::atRow(from));
+    case WM_ACTIVATE: onActivate(wParam); return 0;
+    case WM_SYSCOMMAND:
+        // Minimised, the program goes to its task bar button, the main window with it.
+        if ((wParam & 0xfff0) == SC_MINIMIZE) {
+            ShowWindow(GetWindow(window, GW_OWNER), SW_MINIMIZE);
             return 0;
         }
         break;
+    case WM_CLOSE: FormClose(); return 0;
+    case WM_DESTROY: PostQuitMessage(0); break;
+    case WM_NCDESTROY: form_.release(); break;
+    default: break;
     }
-    case WM_CTLCOLORSTATIC: {
-        // Read-only memos: their font's colour on the window colour.
-        const std::optional<std::size_t> memo = rowOf(reinterpret_cast<HWND>(lParam));
-        if (!memo)
-            break;
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, controls_[*memo].textColour);
-        SetBkColor(dc, colourRef(layout::Colour::Window));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && setCursorFor(window, row, reinterpret_cast<HWND>(wParam)))
-            return TRUE;
-        if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) != window)
-            return FALSE;
-        break;
+    if (const std::optional<LRESULT> answer = onParentMessage(window, layout::noControl, message, wParam, lParam))
+        return *answer;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::onContainerMessage(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
     case WM_LBUTTONDOWN:
-        if (row != layout::noControl && entryOf(row).dragAutomatic) {
+        if (entryOf(row).dragAutomatic) {
             // A press on the panel's own background starts a drag that no
             // control accepts: the no-drop pointer until the button is up.
-            const POINT point{short(LOWORD(lParam)), short(HIWORD(lParam))};
-            if (!drawnControlAt(row, point)) {
+            if (!drawnControlAt(row, pointOf(lParam))) {
                 dragging_ = true;
                 SetCapture(window);
                 SetCursor(LoadCursorW(nullptr, IDC_NO));
@@ -346,66 +387,81 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
         }
         break;
     case WM_CAPTURECHANGED: dragging_ = false; break;
-    case WM_ACTIVATE:
-        if (window != form_)
-            break;
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            focusBeforeDeactivation_ = GetFocus();
-            return 0;
-        }
-        if (!activated_) {
-            activated_ = true;
-            FormActivate();
-        }
-        // Coming back, the control that had the focus gets it again.
-        if (const std::optional<std::size_t> had = rowOf(focusBeforeDeactivation_); had && usable(*had))
-            SetFocus(focusBeforeDeactivation_);
-        else if (!HIWORD(wParam))
-            SetFocus(form_);
-        return 0;
-    case WM_SYSCOMMAND:
-        // Minimised, the program goes to its task bar button, the main window with it.
-        if (window == form_ && (wParam & 0xfff0) == SC_MINIMIZE) {
-            ShowWindow(GetWindow(form_, GW_OWNER), SW_MINIMIZE);
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        if (window == form_) {
-            FormClose();
-            return 0;
-        }
-        break;
-    case WM_DESTROY:
-        if (window == form_)
-            PostQuitMessage(0);
-        break;
     default: break;
     }
+    if (const std::optional<LRESULT> answer = onParentMessage(window, row, message, wParam, lParam))
+        return *answer;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool TForm1::setCursorFor(HWND window, std::size_t row, HWND under)
+std::optional<LRESULT> TForm1::onParentMessage(HWND window, std::size_t row, UINT message, WPARAM wParam,
+                                               LPARAM lParam)
 {
-    std::optional<layout::Cursor> cursor;
+    switch (message) {
+    // Painted whole, off screen first, in WM_PAINT.
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: painter_.paint(window, row); return 0;
+    case WM_COMMAND:
+        if (onButtonClicked(wParam, lParam))
+            return 0;
+        break;
+    case WM_CTLCOLORSTATIC: return memoColours(wParam, lParam);
+    case WM_SETCURSOR: return onSetCursor(window, row, wParam, lParam);
+    default: break;
+    }
+    return std::nullopt;
+}
+
+bool TForm1::onButtonClicked(WPARAM wParam, LPARAM lParam)
+{
+    const std::size_t from = std::size_t(LOWORD(wParam) - firstControlId);
+    if (lParam == 0 || HIWORD(wParam) != BN_CLICKED || from >= layout::controlCount
+        || entryOf(from).kind != Kind::Button)
+        return false;
+    state_.click(ElementId::atRow(from));
+    return true;
+}
+
+std::optional<LRESULT> TForm1::memoColours(WPARAM wParam, LPARAM lParam) const
+{
+    // Read-only memos: their font's colour on the window colour.
+    const std::optional<std::size_t> memo = rowOf(reinterpret_cast<HWND>(lParam));
+    if (!memo)
+        return std::nullopt;
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    SetTextColor(dc, controls_[*memo].textColour);
+    SetBkColor(dc, colourRef(layout::Colour::Window));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+std::optional<LRESULT> TForm1::onSetCursor(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam) const
+{
+    if (LOWORD(lParam) != HTCLIENT)
+        return std::nullopt;
+    HWND under = reinterpret_cast<HWND>(wParam);
+    if (const std::optional<layout::Cursor> cursor = cursorFor(window, row, under)) {
+        SetCursor(LoadCursorW(nullptr, cursorName(*cursor)));
+        return TRUE;
+    }
+    // A child window sets its own.
+    if (under != window)
+        return FALSE;
+    return std::nullopt;
+}
+
+std::optional<layout::Cursor> TForm1::cursorFor(HWND window, std::size_t row, HWND under) const
+{
     if (under == window) {
         POINT point{};
         GetCursorPos(&point);
         ScreenToClient(window, &point);
         if (const std::optional<std::size_t> drawn = drawnControlAt(row, point))
-            cursor = entryOf(*drawn).cursor;
-        else if (row != layout::noControl)
-            cursor = entryOf(row).cursor;
-        else
-            cursor = layout::Cursor::Arrow;
-    } else if (const std::optional<std::size_t> child = rowOf(under);
-               child && entryOf(*child).cursor != layout::Cursor::Arrow) {
-        cursor = entryOf(*child).cursor;
+            return entryOf(*drawn).cursor;
+        return row != layout::noControl ? entryOf(row).cursor : layout::Cursor::Arrow;
     }
-    if (!cursor)
-        return false;
-    SetCursor(LoadCursorW(nullptr, cursorName(*cursor)));
-    return true;
+    if (const std::optional<std::size_t> child = rowOf(under); child && entryOf(*child).cursor != layout::Cursor::Arrow)
+        return entryOf(*child).cursor;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> TForm1::drawnControlAt(std::size_t container, POINT point) const
@@ -418,26 +474,43 @@ std::optional<std::size_t> TForm1::drawnControlAt(std::size_t container, POINT p
     return found;
 }
 
+void TForm1::onActivate(WPARAM wParam)
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        focusBeforeDeactivation_ = GetFocus();
+        return;
+    }
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    // Coming back, the control that had the focus gets it again.
+    if (const std::optional<std::size_t> had = rowOf(focusBeforeDeactivation_); had && usable(*had))
+        SetFocus(focusBeforeDeactivation_);
+    else if (!HIWORD(wParam))
+        SetFocus(form_.get());
+}
+
 void TForm1::FormActivate()
 {
     // Asks for the keyboard focus for the window, which already has it.
-    if (GetActiveWindow() != form_)
-        SetActiveWindow(form_);
+    if (GetActiveWindow() != form_.get())
+        SetActiveWindow(form_.get());
 }
 
 void TForm1::FormClose()
 {
     // Closing the main window ends the program, without a question.
-    DestroyWindow(form_);
+    DestroyWindow(form_.get());
 }
 
 void TForm1::Exit1Click()
 {
     navigation::ExitDialogue dialogue;
     for (const layout::MessageBox* box = &dialogue.start(); box;)
-        box = dialogue.answer(showBox(form_, *box));
+        box = dialogue.answer(showBox(form_.get(), *box));
     if (dialogue.closesWindow())
-        SendMessageW(form_, WM_CLOSE, 0, 0);
+        SendMessageW(form_.get(), WM_CLOSE, 0, 0);
 }
 
 void TForm1::menuCommand(std::size_t item)
@@ -456,7 +529,7 @@ bool TForm1::usable(std::size_t row) const
 
 std::optional<std::size_t> TForm1::rowOf(HWND window) const
 {
-    if (!window || window == form_ || !IsChild(form_, window))
+    if (!window || window == form_.get() || !IsChild(form_.get(), window))
         return std::nullopt;
     const int id = GetDlgCtrlID(window) - firstControlId;
     if (id < 0 || std::size_t(id) >= layout::controlCount || controls_[std::size_t(id)].window != window)
@@ -472,10 +545,10 @@ void TForm1::focusRow(std::optional<std::size_t> row)
 
 bool TForm1::handleKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || (message.hwnd != form_ && !IsChild(form_, message.hwnd)))
+    if (message.message != WM_KEYDOWN || (message.hwnd != form_.get() && !IsChild(form_.get(), message.hwnd)))
         return false;
     const std::optional<std::size_t> focused = rowOf(GetFocus());
-    const bool onButton = focused && entryOf(*focused).kind == layout::Kind::Button;
+    const bool onButton = focused && entryOf(*focused).kind == Kind::Button;
     const auto usableRow = [this](std::size_t row) { return usable(row); };
     switch (message.wParam) {
     case VK_TAB:
@@ -495,7 +568,7 @@ bool TForm1::handleKey(const MSG& message)
         // Enter clicks the focused button, and does nothing while no control has the focus.
         if (onButton)
             state_.click(ElementId::atRow(*focused));
-        return onButton || GetFocus() == form_;
+        return onButton || GetFocus() == form_.get();
     default: return false;
     }
 }
@@ -507,7 +580,7 @@ void TForm1::followFocus()
         return;
     for (HWND button : {lastFocus_, focused}) {
         const std::optional<std::size_t> row = rowOf(button);
-        if (row && entryOf(*row).kind == layout::Kind::Button)
+        if (row && entryOf(*row).kind == Kind::Button)
             SendMessageW(button, BM_SETSTYLE, button == focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
     lastFocus_ = focused;
@@ -521,7 +594,7 @@ void TForm1::releaseFocusFrom(std::size_t row)
     HWND focused = GetFocus();
     HWND window = controls_[row].window;
     if (focused && window && (focused == window || IsChild(window, focused)))
-        SetFocus(form_);
+        SetFocus(form_.get());
 }
 
 void TForm1::changed(ElementId element, Change what)
@@ -568,7 +641,7 @@ void TForm1::changed(ElementId element, Change what)
 
 void TForm1::repaintWindow()
 {
-    RedrawWindow(form_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(form_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void TForm1::repaintElement(ElementId element)
