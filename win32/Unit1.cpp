@@ -186,7 +186,6 @@ void TForm1::buildControl(std::size_t row)
     BuiltControl& control = controls_[row];
     const layout::Font font = layout::fontOf(row);
     control.font = fontFor(font, setsOwnFont(row));
-    control.textColour = colourRef(font.colour);
     const int left = scaling_(state_.left(element));
     const int top = scaling_(entry.top);
     control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(entry.height)};
@@ -343,10 +342,7 @@ LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         break;
-    case WM_SYSCOLORCHANGE:
-        // What was kept was drawn in the old colours.
-        painter_.forgetDrawings();
-        break;
+    case WM_SYSCOLORCHANGE: onSystemColoursChanged(); break;
     case WM_ACTIVATE: onActivate(wParam); return 0;
     case WM_SYSCOMMAND:
         // Minimised, the program goes to its task bar button, the main window with it.
@@ -429,7 +425,7 @@ std::optional<LRESULT> TForm1::memoColours(WPARAM wParam, LPARAM lParam) const
     if (!memo)
         return std::nullopt;
     HDC dc = reinterpret_cast<HDC>(wParam);
-    SetTextColor(dc, controls_[*memo].textColour);
+    SetTextColor(dc, textColourOf(*memo));
     SetBkColor(dc, colourRef(layout::Colour::Window));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
@@ -472,6 +468,14 @@ std::optional<std::size_t> TForm1::drawnControlAt(std::size_t container, POINT p
             && state_.visible(ElementId::atRow(row)) && PtInRect(&controls_[row].rect, point))
             found = row;
     return found;
+}
+
+void TForm1::onSystemColoursChanged()
+{
+    // Everything the window draws takes the scheme's colours as it is
+    // drawn; what was kept was drawn in the old ones.
+    painter_.forgetDrawings();
+    RedrawWindow(form_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TForm1::onActivate(WPARAM wParam)

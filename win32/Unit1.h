@@ -69,6 +69,7 @@ private:
     std::optional<LRESULT> onSetCursor(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam) const;
     // The pointer over `under`, in `window` of layout row `row`: none where the child under it sets its own.
     std::optional<layout::Cursor> cursorFor(HWND window, std::size_t row, HWND under) const;
+    void onSystemColoursChanged();
     void onActivate(WPARAM wParam);
 
     void buildControls(navigation::BuildScope scope);

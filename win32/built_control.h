@@ -15,7 +15,6 @@ struct BuiltControl {
     HWND window = nullptr;  // none for the kinds their container draws
     RECT rect{};            // in the parent's client area, scaled
     HFONT font = nullptr;   // one of the form's fonts
-    COLORREF textColour = 0;
     OwnedBitmap picture;    // images: the picture as drawn
     bool seeThrough = false;
     bool built = false;

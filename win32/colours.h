@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
+#include "layout/window_controls.h"
 #include "look/look_rules.h"
 
 namespace win32 {
@@ -34,6 +36,12 @@ inline COLORREF colourRef(layout::Colour colour)
         return GetSysColor(index);
     const std::uint32_t rgb = look::classicRgb(colour).value_or(0);
     return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
+// The colour of a control's text: its font's.
+inline COLORREF textColourOf(std::size_t row)
+{
+    return colourRef(layout::fontOf(row).colour);
 }
 
 }  // namespace win32

@@ -124,7 +124,7 @@ void Painter::drawGroupBoxFrame(HDC dc, std::size_t row, int width, int height) 
     fill(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
     const int captionLeft = look::groupBoxCaptionLeft;
     fillRect(dc, {captionLeft, 0, captionLeft + text.cx, lineHeight}, colourRef(look::backgroundOf(row)));
-    drawTextLine(dc, control.font, control.textColour, captionLeft, 0, caption);
+    drawTextLine(dc, control.font, textColourOf(row), captionLeft, 0, caption);
 }
 
 void Painter::drawControl(HDC dc, std::size_t row)
@@ -139,7 +139,7 @@ void Painter::drawControl(HDC dc, std::size_t row)
     switch (entry.kind) {
     case Kind::Label:
         fillRect(dc, rect, colourRef(look::backgroundOf(row)));
-        drawTextLine(dc, control.font, control.textColour, rect.left, rect.top, wide(entry.caption));
+        drawTextLine(dc, control.font, textColourOf(row), rect.left, rect.top, wide(entry.caption));
         break;
     case Kind::Bevel:
         fill(dc, look::bevelLines(rect.right - rect.left, rect.bottom - rect.top, entry.bevelShape), rect.left,

@@ -1,14 +1,16 @@
 // The Windows program's window, run in this check under Wine as the
-// program's entry runs it: a run to its end; starts in which Windows refuses
-// a window or a window class, each told in a message box and ending with a
-// status that is not 0; and the message boxes of "Exit", answered by key and
-// by their close box. A hook on this thread makes Windows refuse, and reads
-// and answers the boxes. Prints each failed case and exits non-zero if there
-// was one.
+// program's entry runs it: a run to its end, in which a change of the
+// desktop's colours reaches the text the window draws; starts in which
+// Windows refuses a window or a window class, each told in a message box and
+// ending with a status that is not 0; and the message boxes of "Exit",
+// answered by key and by their close box. A hook on this thread makes
+// Windows refuse, and reads and answers the boxes. Prints each failed case
+// and exits non-zero if there was one.
 
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,7 +19,9 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "gdi.h"
 #include "layout/window.h"
+#include "layout/window_controls.h"
 #include "program.h"
 #include "text.h"
 
@@ -92,6 +96,18 @@ HWND findChild(HWND parent, const std::wstring& text)
             return found;
     }
     return nullptr;
+}
+
+// Waits until the condition holds, looking again every few milliseconds.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 // What this thread's hook does while a case runs: the class whose windows
@@ -220,7 +236,44 @@ ShownBox readBox(HWND box)
     return shown;
 }
 
-void aRunEndsWithTheWindow()
+// The colours in a rectangle of a window's client area, as it shows them.
+std::vector<COLORREF> pixelsOf(HWND window, const RECT& rect)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    std::uint32_t* words = nullptr;
+    const win32::OwnedBitmap bitmap = win32::topDownBitmap(width, height, words);
+    HDC windowDc = GetDC(window);
+    {
+        const win32::MemoryDc copy = win32::memoryDcLike(windowDc);
+        const win32::Selection selected(copy.get(), bitmap.get());
+        BitBlt(copy.get(), 0, 0, width, height, windowDc, rect.left, rect.top, SRCCOPY);
+    }
+    ReleaseDC(window, windowDc);
+    std::vector<COLORREF> pixels;
+    for (int i = 0; i < width * height; ++i)
+        pixels.push_back(RGB((words[i] >> 16) & 0xff, (words[i] >> 8) & 0xff, words[i] & 0xff));
+    return pixels;
+}
+
+// The system's text colour for a while; the old one again at the end.
+class WindowTextColour {
+public:
+    explicit WindowTextColour(COLORREF colour) : old_(GetSysColor(COLOR_WINDOWTEXT)) { set(colour); }
+    ~WindowTextColour() { set(old_); }
+    WindowTextColour(const WindowTextColour&) = delete;
+    WindowTextColour& operator=(const WindowTextColour&) = delete;
+
+private:
+    static void set(COLORREF colour)
+    {
+        const INT element = COLOR_WINDOWTEXT;
+        SetSysColors(1, &element, &colour);
+    }
+    COLORREF old_;
+};
+
+void aRunFollowsTheDesktopsColours()
 {
     std::printf("A run to its end\n");
     HWND form = nullptr;
@@ -238,10 +291,31 @@ void aRunEndsWithTheWindow()
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
             },
     };
-    // The user, closing the window once it is up.
+    // The user, looking at the window and closing it.
     std::thread user([&] {
-        if (WaitForSingleObject(formUp, 10000) == WAIT_OBJECT_0)
-            PostMessageW(form, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(formUp, 10000) != WAIT_OBJECT_0)
+            return;
+        // The first title line on the home screen, in the system's text
+        // colour, on the panel that fills the window.
+        const layout::Control& title = layout::windowControls[layout::findControl("Label1")];
+        RECT client{};
+        GetClientRect(form, &client);
+        const double scale = client.right / double(layout::form.clientWidth);
+        const RECT titleLine{LONG(title.left * scale), LONG(title.top * scale), LONG((title.left + 190) * scale),
+                             LONG((title.top + 24) * scale)};
+        const auto shows = [&](auto colourTest) { return std::ranges::any_of(pixelsOf(form, titleLine), colourTest); };
+        const auto white = [](COLORREF c) { return c == RGB(255, 255, 255); };
+        const auto black = [](COLORREF c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; };
+        const auto red = [](COLORREF c) { return GetRValue(c) > 200 && GetGValue(c) < 60 && GetBValue(c) < 60; };
+        // Painted: the window's surface is black before.
+        check(waitUntil([&] { return shows(white) && shows(black); }, 10000),
+              "the title shows in the text colour, black, on its white box");
+        {
+            const WindowTextColour redText(RGB(255, 0, 0));
+            check(waitUntil([&] { return shows(red) && !shows(black); }, 5000),
+                  "once the desktop's text colour is red, the title shows in red, and no longer in black");
+        }
+        PostMessageW(form, WM_CLOSE, 0, 0);
     });
     const int status = runProgram(scenario);
     user.join();
@@ -391,7 +465,7 @@ int main()
     // First a whole run, then starts that fail: each start registers the
     // program's window classes anew, which it can only once the run
     // before has let them go.
-    aRunEndsWithTheWindow();
+    aRunFollowsTheDesktopsColours();
     startFailuresAreToldAndEndTheProgram();
     exitBoxesLookAndAnswerAsTheLayoutSays();
     std::printf("%d failed\n", failures);
