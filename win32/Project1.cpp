@@ -2,28 +2,10 @@
 // no arguments and reads nothing.
 
 #include <windows.h>
-#include <commctrl.h>
-#include <objbase.h>
 
-#include "layout/window.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "program.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    // The Windows Imaging Component decodes the JPEG pictures.
-    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
-        return 1;
-    const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&commonControls);
-
-    int status = 0;
-    {
-        win32::TApplication Application(instance);
-        Application.setTitle(layout::form.applicationTitle);
-        win32::TForm1 Form1(instance, Application.handle(), win32::Scaling::ofScreen());
-        status = Application.Run(Form1);
-    }
-    CoUninitialize();
-    return status;
+    return win32::runProgram(instance);
 }

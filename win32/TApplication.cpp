@@ -7,36 +7,44 @@ namespace win32 {
 
 namespace {
 
-constexpr wchar_t applicationClass[] = L"TApplication";
+constexpr wchar_t applicationClassName[] = L"TApplication";
+
+WNDCLASSEXW applicationClass(HINSTANCE instance, WNDPROC procedure)
+{
+    WNDCLASSEXW description{};
+    description.cbSize = sizeof description;
+    description.lpfnWndProc = procedure;
+    description.hInstance = instance;
+    description.hIcon = LoadIconW(instance, L"IDI_ICON1");
+    description.lpszClassName = applicationClassName;
+    return description;
+}
 
 }  // namespace
 
-TApplication::TApplication(HINSTANCE instance)
+TApplication::TApplication(HINSTANCE instance) : class_(applicationClass(instance, windowProcedure))
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = instance;
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.lpszClassName = applicationClass;
-    windowClass.hIcon = LoadIconW(instance, L"IDI_ICON1");
-    RegisterClassExW(&windowClass);
     // In the middle of the screen, of no size: only its task bar button shows.
-    window_ = CreateWindowExW(0, applicationClass, L"", WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU
-                                  | WS_MINIMIZEBOX,
-                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
-                              nullptr, instance, nullptr);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    window_.reset(createWindow({.className = applicationClassName,
+                                .text = L"",
+                                .style = WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                                .left = GetSystemMetrics(SM_CXSCREEN) / 2,
+                                .top = GetSystemMetrics(SM_CYSCREEN) / 2,
+                                .width = 0,
+                                .height = 0,
+                                .instance = instance,
+                                .object = this}));
 }
 
 void TApplication::setTitle(std::string_view title)
 {
-    SetWindowTextW(window_, wide(title).c_str());
+    SetWindowTextW(window_.get(), wide(title).c_str());
 }
 
 int TApplication::Run(TForm1& mainForm)
 {
     mainWindow_ = mainForm.handle();
-    ShowWindow(window_, SW_SHOWNORMAL);
+    ShowWindow(window_.get(), SW_SHOWNORMAL);
     mainForm.Show();
     MSG message{};
     for (;;) {
@@ -57,25 +65,31 @@ int TApplication::Run(TForm1& mainForm)
         mainForm.followFocus();
     }
     mainWindow_ = nullptr;
+    mainForm.throwIfFailed();
     return int(message.wParam);
 }
 
-LRESULT CALLBACK TApplication::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TApplication::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const auto* application = reinterpret_cast<TApplication*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    HWND mainWindow = application ? application->mainWindow_ : nullptr;
+    if (TApplication* application = objectOf<TApplication>(window, message, lParam))
+        return application->onMessage(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TApplication::onMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
     switch (message) {
     case WM_ACTIVATE:
         // The task bar button activates the program: the main window takes over.
-        if (LOWORD(wParam) != WA_INACTIVE && mainWindow && IsWindowEnabled(mainWindow)) {
-            SetActiveWindow(mainWindow);
+        if (LOWORD(wParam) != WA_INACTIVE && mainWindow_ && IsWindowEnabled(mainWindow_)) {
+            SetActiveWindow(mainWindow_);
             return 0;
         }
         break;
     case WM_CLOSE:
         // Closing from the task bar closes the main window.
-        if (mainWindow) {
-            PostMessageW(mainWindow, WM_CLOSE, 0, 0);
+        if (mainWindow_) {
+            PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
             return 0;
         }
         break;

@@ -4,19 +4,20 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
 
-#include "content/texts.h"
-#include "navigation/focus_rule.h"
+#include "colours.h"
+#include "dialogs.h"
 #include "layout/menu.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
-#include "dialogs.h"
-#include "images.h"
+#include "navigation/exit_dialogue.h"
+#include "navigation/focus_rule.h"
 #include "text.h"
 
 namespace win32 {
 
+using layout::Kind;
+using navigation::BuildScope;
 using navigation::Change;
 using navigation::ElementId;
 
@@ -28,13 +29,23 @@ constexpr int firstControlId = 100;
 // Menu items are numbered from here in menu order.
 constexpr int firstMenuId = 1000;
 
-constexpr wchar_t formClass[] = L"TForm1";
-constexpr wchar_t panelClass[] = L"TPanel";
-constexpr wchar_t groupBoxClass[] = L"TGroupBox";
+constexpr wchar_t formClassName[] = L"TForm1";
+constexpr wchar_t panelClassName[] = L"TPanel";
+constexpr wchar_t groupBoxClassName[] = L"TGroupBox";
+constexpr wchar_t iconName[] = L"IDI_ICON1";
 
-const layout::Control& rowOfTable(std::size_t row)
+WNDCLASSEXW classDescription(const wchar_t* name, WNDPROC procedure, HINSTANCE instance, HICON icon = nullptr,
+                             HICON smallIcon = nullptr)
 {
-    return layout::windowControls[row];
+    WNDCLASSEXW description{};
+    description.cbSize = sizeof description;
+    description.lpfnWndProc = procedure;
+    description.hInstance = instance;
+    description.hIcon = icon;
+    description.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    description.lpszClassName = name;
+    description.hIconSm = smallIcon;
+    return description;
 }
 
 // Whether the control or a container above it sets a font of its own, which
@@ -43,25 +54,9 @@ const layout::Control& rowOfTable(std::size_t row)
 bool setsOwnFont(std::size_t row)
 {
     for (; row != layout::noControl; row = layout::parentOf(row))
-        if (rowOfTable(row).font)
+        if (entryOf(row).font)
             return true;
     return false;
-}
-
-int systemColourIndex(layout::Colour colour)
-{
-    using layout::Colour;
-    switch (colour) {
-    case Colour::WindowText: return COLOR_WINDOWTEXT;
-    case Colour::Window: return COLOR_WINDOW;
-    case Colour::BtnFace: return COLOR_BTNFACE;
-    case Colour::BtnHighlight: return COLOR_BTNHIGHLIGHT;
-    case Colour::BtnShadow: return COLOR_BTNSHADOW;
-    case Colour::InfoBk: return COLOR_INFOBK;
-    case Colour::ActiveBorder: return COLOR_ACTIVEBORDER;
-    case Colour::ActiveCaption: return COLOR_ACTIVECAPTION;
-    default: return -1;
-    }
 }
 
 LPCWSTR cursorName(layout::Cursor cursor)
@@ -77,224 +72,153 @@ LPCWSTR cursorName(layout::Cursor cursor)
     return IDC_ARROW;
 }
 
-void registerClasses(HINSTANCE instance)
+POINT pointOf(LPARAM lParam)
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    // The window procedure is set once each window is made and knows its form.
-    windowClass.lpfnWndProc = DefWindowProcW;
-    for (const wchar_t* name : {formClass, panelClass, groupBoxClass}) {
-        windowClass.lpszClassName = name;
-        windowClass.hIcon = name == formClass ? LoadIconW(instance, L"IDI_ICON1") : nullptr;
-        windowClass.hIconSm = name == formClass
-            ? static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                            GetSystemMetrics(SM_CYSMICON), 0))
-            : nullptr;
-        RegisterClassExW(&windowClass);
-    }
-}
-
-// One line of text measured in a font: its advance and its line height.
-SIZE measure(HFONT font, const std::wstring& text)
-{
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    size.cy = metrics.tmHeight;
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
-    return size;
+    return {short(LOWORD(lParam)), short(HIWORD(lParam))};
 }
 
 }  // namespace
 
-Scaling Scaling::ofScreen()
+TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
+    : instance_(instance),
+      scaling_(scaling),
+      smallIcon_(static_cast<HICON>(LoadImageW(instance, iconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0))),
+      formClass_(classDescription(formClassName, formProcedure, instance, LoadIconW(instance, iconName),
+                                  smallIcon_.get())),
+      panelClass_(classDescription(panelClassName, containerProcedure, instance)),
+      groupBoxClass_(classDescription(groupBoxClassName, containerProcedure, instance)),
+      controls_(layout::controlCount),
+      painter_(controls_, state_.values(), scaling_)
 {
-    Scaling scaling;
-    HDC screen = GetDC(nullptr);
-    scaling.pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    scaling.windowFontHeight = MulDiv(layout::form.font.height, scaling.pixelsPerInch, 96);
-    HFONT font = CreateFontW(scaling.windowFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             wide(layout::form.font.face).c_str());
-    const int zeroHeight = measure(font, L"0").cy;
-    DeleteObject(font);
-    // The window was designed with "0" 13 pixels high.
-    if (zeroHeight > 0 && zeroHeight != scaling.denominator)
-        scaling.numerator = zeroHeight;
-    return scaling;
-}
-
-TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling) : instance_(instance), scaling_(scaling)
-{
-    registerClasses(instance_);
-    controls_.resize(layout::controlCount);
-
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     RECT frame{0, 0, scaling_(layout::form.clientWidth), scaling_(layout::form.clientHeight)};
-    HMENU menu = CreateMenu();
     AdjustWindowRectEx(&frame, style, TRUE, 0);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     // Centred once on the whole desktop, across all screens.
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2;
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
-    form_ = CreateWindowExW(0, formClass, wide(layout::form.caption).c_str(), style, left, top, width, height,
-                            owner, menu, instance_, this);
-    SetWindowLongPtrW(form_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(form_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
+    OwnedMenu menu(CreateMenu());
+    form_.reset(createWindow({.className = formClassName,
+                              .text = wide(layout::form.caption).c_str(),
+                              .style = style,
+                              .left = left,
+                              .top = top,
+                              .width = width,
+                              .height = height,
+                              .parent = owner,
+                              .menuOrId = menu.get(),
+                              .instance = instance_,
+                              .object = this}));
+    // The window's now, destroyed with it.
+    menu.release();
     buildMenu();
     // The menu bar may have taken more room than reckoned with: the client
     // area keeps its size.
     RECT client{};
-    GetClientRect(form_, &client);
+    GetClientRect(form_.get(), &client);
     const int missing = scaling_(layout::form.clientHeight) - (client.bottom - client.top);
     if (missing != 0)
-        SetWindowPos(form_, nullptr, left, top - missing / 2, width, height + missing, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(form_.get(), nullptr, left, top - missing / 2, width, height + missing,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     // Made before the first frame, so that a pointer resting where the
     // window comes up gets its tooltip.
     buildTooltips();
     // The screens that show at start are built now; the others once the
     // first frame is out, or at once when something needs them.
-    buildControls(Build::ShownNow);
+    buildControls(BuildScope::ShownNow);
     state_.setObserver(this);
-}
-
-TForm1::~TForm1()
-{
-    for (const auto& [key, font] : fonts_)
-        DeleteObject(font);
-    for (const Control& control : controls_)
-        if (control.picture)
-            DeleteObject(control.picture);
-    forgetDrawings();
 }
 
 void TForm1::Show()
 {
-    ShowWindow(form_, SW_SHOWNORMAL);
-    UpdateWindow(form_);
+    ShowWindow(form_.get(), SW_SHOWNORMAL);
+    UpdateWindow(form_.get());
     // When the window first shows, the focus goes to the first control in tab order.
     focusRow(focus::nextTabStop(std::nullopt, true, [this](std::size_t row) { return usable(row); }));
     followFocus();
 }
 
+void TForm1::throwIfFailed() const
+{
+    if (failure_)
+        std::rethrow_exception(failure_);
+}
+
 HWND TForm1::parentWindow(std::size_t row) const
 {
     const std::size_t parent = layout::parentOf(row);
-    return parent == layout::noControl ? form_ : controls_[parent].window;
-}
-
-COLORREF TForm1::colourRef(layout::Colour colour) const
-{
-    const int index = systemColourIndex(colour);
-    if (index >= 0)
-        return GetSysColor(index);
-    const std::uint32_t rgb = look::classicRgb(colour).value_or(0);
-    return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
-}
-
-COLORREF TForm1::backgroundOf(std::size_t row) const
-{
-    using layout::Kind;
-    if (row == layout::noControl)
-        return colourRef(layout::form.colour);
-    const layout::Control& control = rowOfTable(row);
-    if (control.colour != layout::Colour::Inherit)
-        return colourRef(control.colour);
-    if (control.kind == Kind::Panel)
-        return colourRef(layout::Colour::BtnFace);
-    if (control.kind == Kind::Memo)
-        return colourRef(layout::Colour::Window);
-    return backgroundOf(layout::parentOf(row));
+    return parent == layout::noControl ? form_.get() : controls_[parent].window;
 }
 
 HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
 {
     const int height = ownFont ? scaling_(font.height) : scaling_.windowFontHeight;
     const auto key = std::tuple(font.face, height, font.bold, font.italic);
-    if (const auto found = fonts_.find(key); found != fonts_.end())
-        return found->second;
-    HFONT created = CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, wide(font.face).c_str());
-    fonts_.emplace(key, created);
-    return created;
+    auto found = fonts_.find(key);
+    if (found == fonts_.end())
+        found = fonts_.emplace(key, createFont(wide(font.face), height, font.bold, font.italic)).first;
+    return found->second.get();
 }
 
-void TForm1::buildControls(Build which)
+void TForm1::buildControls(BuildScope scope)
 {
-    // Parents come before their children in the table, so one pass builds
-    // whole screens; a top-level control left out keeps its children waiting.
-    for (std::size_t row = 0; row < layout::controlCount; ++row) {
-        if (controls_[row].built)
-            continue;
-        const std::size_t parentRow = layout::parentOf(row);
-        const bool ready = parentRow == layout::noControl
-            ? which == Build::All || state_.visible(ElementId::atRow(row))
-            : controls_[parentRow].built;
-        if (ready)
-            buildControl(row);
-    }
+    std::vector<bool> built;
+    for (const BuiltControl& control : controls_)
+        built.push_back(control.built);
+    for (const std::size_t row : navigation::rowsToBuild(built, scope, state_.values()))
+        buildControl(row);
 }
 
 bool TForm1::buildRest()
 {
-    if (std::ranges::all_of(controls_, &Control::built))
+    if (std::ranges::all_of(controls_, &BuiltControl::built))
         return false;
-    buildControls(Build::All);
+    buildControls(BuildScope::All);
     return true;
 }
 
 void TForm1::buildControl(std::size_t row)
 {
-    using layout::Kind;
-    const layout::Control& layout = rowOfTable(row);
+    const layout::Control& entry = entryOf(row);
     const ElementId element = ElementId::atRow(row);
-    Control& control = controls_[row];
+    BuiltControl& control = controls_[row];
     const layout::Font font = layout::fontOf(row);
     control.font = fontFor(font, setsOwnFont(row));
-    control.textColour = colourRef(font.colour);
     const int left = scaling_(state_.left(element));
-    const int top = scaling_(layout.top);
-    control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(layout.height)};
+    const int top = scaling_(entry.top);
+    control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(entry.height)};
 
-    const DWORD shown = state_.visible(element) ? WS_VISIBLE : 0;
-    const DWORD child = WS_CHILD | WS_CLIPSIBLINGS | shown;
-    const auto create = [&](DWORD exStyle, const wchar_t* windowClass, const std::wstring& text, DWORD style) {
-        control.window = CreateWindowExW(exStyle, windowClass, text.c_str(), child | style, control.rect.left,
-                                         control.rect.top, control.rect.right - control.rect.left,
-                                         control.rect.bottom - control.rect.top, parentWindow(row),
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + row)),
-                                         instance_, nullptr);
+    const auto create = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style) {
+        const bool container = entry.kind == Kind::Panel || entry.kind == Kind::GroupBox;
+        control.window =
+            createWindow({.exStyle = exStyle,
+                          .className = className,
+                          .text = text.c_str(),
+                          .style = WS_CHILD | WS_CLIPSIBLINGS | (state_.visible(element) ? WS_VISIBLE : 0) | style,
+                          .left = control.rect.left,
+                          .top = control.rect.top,
+                          .width = control.rect.right - control.rect.left,
+                          .height = control.rect.bottom - control.rect.top,
+                          .parent = parentWindow(row),
+                          .menuOrId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + row)),
+                          .instance = instance_,
+                          .object = container ? this : nullptr});
         SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
         placeInStack(row);
     };
 
-    switch (layout.kind) {
-    case Kind::Panel:
-        create(0, panelClass, L"", WS_CLIPCHILDREN);
-        SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
-        break;
-    case Kind::GroupBox:
-        create(0, groupBoxClass, wide(layout.caption), WS_CLIPCHILDREN);
-        SetWindowLongPtrW(control.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProc));
-        break;
-    case Kind::Button:
-        create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON);
-        break;
+    switch (entry.kind) {
+    case Kind::Panel: create(0, panelClassName, L"", WS_CLIPCHILDREN); break;
+    case Kind::GroupBox: create(0, groupBoxClassName, wide(entry.caption), WS_CLIPCHILDREN); break;
+    case Kind::Button: create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON); break;
     case Kind::Memo:
-        create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(layout.lines),
-               WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (layout.verticalScrollBar ? WS_VSCROLL : 0));
+        create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(entry.lines),
+               WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (entry.verticalScrollBar ? WS_VSCROLL : 0));
         break;
     case Kind::Label: {
-        const SIZE text = measure(control.font, wide(layout.caption));
+        const SIZE text = measureLine(control.font, wide(entry.caption));
         const look::Size size = look::labelSize(font, text.cx, text.cy);
         const int height = look::namedFaceLine(font) ? scaling_(size.height) : size.height;
         control.rect.right = control.rect.left + size.width;
@@ -304,8 +228,8 @@ void TForm1::buildControl(std::size_t row)
     case Kind::Image:
         // A picture is decoded when it first comes on screen; one that takes
         // its own size is needed for its place at once.
-        if (layout.autoSize)
-            prepareImage(row);
+        if (entry.autoSize)
+            painter_.preparePicture(row);
         break;
     case Kind::Shape:
     case Kind::Bevel: break;
@@ -328,44 +252,9 @@ void TForm1::placeInStack(std::size_t row)
     SetWindowPos(controls_[row].window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void TForm1::prepareImage(std::size_t row)
-{
-    const layout::Control& layout = rowOfTable(row);
-    Control& control = controls_[row];
-    control.picturePrepared = true;
-    look::Pixels pixels = embeddedPicture(layout.picture);
-    if (pixels.empty())
-        return;
-    if (layout.autoSize) {
-        control.rect.right = control.rect.left + pixels.width;
-        control.rect.bottom = control.rect.top + pixels.height;
-    }
-    // The see-through colour is the picture's own bottom-left pixel, before stretching.
-    if (layout.transparent) {
-        look::makeBottomLeftSeeThrough(pixels);
-        control.seeThrough = true;
-    }
-    if (layout.stretch)
-        pixels = look::stretchedNearest(pixels, control.rect.right - control.rect.left,
-                                        control.rect.bottom - control.rect.top);
-    if (pixels.empty())
-        return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    control.picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (control.picture)
-        std::copy(pixels.words.begin(), pixels.words.end(), static_cast<std::uint32_t*>(bits));
-}
-
 void TForm1::buildMenu()
 {
-    HMENU bar = GetMenu(form_);
+    HMENU bar = GetMenu(form_.get());
     const std::vector<std::string> menuTitles = navigation::withAccessKeys(layout::mainMenu);
     for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
         const layout::Menu& menu = layout::mainMenu[m];
@@ -377,26 +266,27 @@ void TForm1::buildMenu()
         }
         AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(level), wide(menuTitles[m]).c_str());
     }
-    DrawMenuBar(form_);
+    DrawMenuBar(form_.get());
 }
 
 void TForm1::buildTooltips()
 {
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form_, nullptr, instance_,
-                               nullptr);
-    // Up after the mouse has rested half a second; gone after two and a half.
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
+    tooltip_ = createWindow({.exStyle = WS_EX_TOPMOST,
+                             .className = TOOLTIPS_CLASSW,
+                             .style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                             .parent = form_.get(),
+                             .instance = instance_});
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, look::tooltipDelayMs);
+    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, look::tooltipDurationMs);
 }
 
 void TForm1::addTooltip(std::size_t row)
 {
-    const layout::Control& layout = rowOfTable(row);
-    if (!layout.showHint)
+    const layout::Control& entry = entryOf(row);
+    if (!entry.showHint)
         return;
-    static std::deque<std::wstring> hints;  // the texts stay where they are while tools are added
-    hints.push_back(wide(layout.hint));
+    // The tooltip keeps a copy of the text.
+    std::wstring hint = wide(entry.hint);
     TTTOOLINFOW tool{};
     tool.cbSize = TTTOOLINFOW_V2_SIZE;
     tool.uFlags = TTF_SUBCLASS;
@@ -404,65 +294,81 @@ void TForm1::addTooltip(std::size_t row)
     tool.uId = row;
     tool.rect = controls_[row].rect;
     tool.hinst = instance_;
-    tool.lpszText = hints.back().data();
+    tool.lpszText = hint.data();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-LRESULT CALLBACK TForm1::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TForm1::formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND root = GetAncestor(window, GA_ROOT);
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(root ? root : window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    const std::size_t row = window == form->form_ ? layout::noControl : std::size_t(GetDlgCtrlID(window) - firstControlId);
-    return form->handle(window, row, message, wParam, lParam);
+    TForm1* form = objectOf<TForm1>(window, message, lParam);
+    if (form && !form->failure_) {
+        try {
+            return form->onFormMessage(window, message, wParam, lParam);
+        } catch (...) {
+            form->failed();
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK TForm1::containerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    TForm1* form = objectOf<TForm1>(window, message, lParam);
+    if (form && !form->failure_) {
+        try {
+            const std::size_t row = std::size_t(GetDlgCtrlID(window) - firstControlId);
+            return form->onContainerMessage(window, row, message, wParam, lParam);
+        } catch (...) {
+            form->failed();
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void TForm1::failed()
+{
+    // Nothing is thrown through Windows' own code: the window stops
+    // answering, and the message loop ends and throws the failure on.
+    failure_ = std::current_exception();
+    PostQuitMessage(EXIT_FAILURE);
+}
+
+LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_SYSCOLORCHANGE:
-        // What was kept was drawn in the old colours.
-        forgetDrawings();
-        break;
-    case WM_PAINT: paint(window, row); return 0;
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (lParam == 0 && HIWORD(wParam) == 0 && id >= firstMenuId) {
-            menuCommand(std::size_t(id - firstMenuId));
-            return 0;
-        }
-        const std::size_t from = std::size_t(id - firstControlId);
-        if (lParam != 0 && HIWORD(wParam) == BN_CLICKED && from < layout::controlCount
-            && rowOfTable(from).kind == layout::Kind::Button) {
-            state_.click(ElementId::atRow(from));
+    case WM_COMMAND:
+        if (lParam == 0 && HIWORD(wParam) == 0 && LOWORD(wParam) >= firstMenuId) {
+            menuCommand(std::size_t(LOWORD(wParam) - firstMenuId));
             return 0;
         }
         break;
-    }
-    case WM_CTLCOLORSTATIC: {
-        // Read-only memos: their font's colour on the window colour.
-        const std::optional<std::size_t> memo = rowOf(reinterpret_cast<HWND>(lParam));
-        if (!memo)
-            break;
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, controls_[*memo].textColour);
-        SetBkColor(dc, colourRef(layout::Colour::Window));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-    }
-    case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT && setCursorFor(window, row, reinterpret_cast<HWND>(wParam)))
-            return TRUE;
-        if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) != window)
-            return FALSE;
+    case WM_SYSCOLORCHANGE: onSystemColoursChanged(); break;
+    case WM_ACTIVATE: onActivate(wParam); return 0;
+    case WM_SYSCOMMAND:
+        // Minimised, the program goes to its task bar button, the main window with it.
+        if ((wParam & 0xfff0) == SC_MINIMIZE) {
+            ShowWindow(GetWindow(window, GW_OWNER), SW_MINIMIZE);
+            return 0;
+        }
         break;
+    case WM_CLOSE: FormClose(); return 0;
+    case WM_DESTROY: PostQuitMessage(0); break;
+    case WM_NCDESTROY: form_.release(); break;
+    default: break;
+    }
+    if (const std::optional<LRESULT> answer = onParentMessage(window, layout::noControl, message, wParam, lParam))
+        return *answer;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::onContainerMessage(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
     case WM_LBUTTONDOWN:
-        if (row != layout::noControl && rowOfTable(row).dragAutomatic) {
+        if (entryOf(row).dragAutomatic) {
             // A press on the panel's own background starts a drag that no
             // control accepts: the no-drop pointer until the button is up.
-            const POINT point{short(LOWORD(lParam)), short(HIWORD(lParam))};
-            if (!drawnControlAt(row, point)) {
+            if (!drawnControlAt(row, pointOf(lParam))) {
                 dragging_ = true;
                 SetCapture(window);
                 SetCursor(LoadCursorW(nullptr, IDC_NO));
@@ -477,271 +383,138 @@ LRESULT TForm1::handle(HWND window, std::size_t row, UINT message, WPARAM wParam
         }
         break;
     case WM_CAPTURECHANGED: dragging_ = false; break;
-    case WM_ACTIVATE:
-        if (window != form_)
-            break;
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            focusBeforeDeactivation_ = GetFocus();
-            return 0;
-        }
-        if (!activated_) {
-            activated_ = true;
-            FormActivate();
-        }
-        // Coming back, the control that had the focus gets it again.
-        if (const std::optional<std::size_t> had = rowOf(focusBeforeDeactivation_); had && usable(*had))
-            SetFocus(focusBeforeDeactivation_);
-        else if (!HIWORD(wParam))
-            SetFocus(form_);
-        return 0;
-    case WM_SYSCOMMAND:
-        // Minimised, the program goes to its task bar button, the main window with it.
-        if (window == form_ && (wParam & 0xfff0) == SC_MINIMIZE) {
-            ShowWindow(GetWindow(form_, GW_OWNER), SW_MINIMIZE);
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        if (window == form_) {
-            FormClose();
-            return 0;
-        }
-        break;
-    case WM_DESTROY:
-        if (window == form_)
-            PostQuitMessage(0);
-        break;
     default: break;
     }
+    if (const std::optional<LRESULT> answer = onParentMessage(window, row, message, wParam, lParam))
+        return *answer;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-bool TForm1::setCursorFor(HWND window, std::size_t row, HWND under)
+std::optional<LRESULT> TForm1::onParentMessage(HWND window, std::size_t row, UINT message, WPARAM wParam,
+                                               LPARAM lParam)
 {
-    std::optional<layout::Cursor> cursor;
+    switch (message) {
+    // Painted whole, off screen first, in WM_PAINT.
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: painter_.paint(window, row); return 0;
+    case WM_COMMAND:
+        if (onButtonClicked(wParam, lParam))
+            return 0;
+        break;
+    case WM_CTLCOLORSTATIC: return memoColours(wParam, lParam);
+    case WM_SETCURSOR: return onSetCursor(window, row, wParam, lParam);
+    default: break;
+    }
+    return std::nullopt;
+}
+
+bool TForm1::onButtonClicked(WPARAM wParam, LPARAM lParam)
+{
+    const std::size_t from = std::size_t(LOWORD(wParam) - firstControlId);
+    if (lParam == 0 || HIWORD(wParam) != BN_CLICKED || from >= layout::controlCount
+        || entryOf(from).kind != Kind::Button)
+        return false;
+    state_.click(ElementId::atRow(from));
+    return true;
+}
+
+std::optional<LRESULT> TForm1::memoColours(WPARAM wParam, LPARAM lParam) const
+{
+    // Read-only memos: their font's colour on the window colour.
+    const std::optional<std::size_t> memo = rowOf(reinterpret_cast<HWND>(lParam));
+    if (!memo)
+        return std::nullopt;
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    SetTextColor(dc, textColourOf(*memo));
+    SetBkColor(dc, colourRef(layout::Colour::Window));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+std::optional<LRESULT> TForm1::onSetCursor(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam) const
+{
+    if (LOWORD(lParam) != HTCLIENT)
+        return std::nullopt;
+    HWND under = reinterpret_cast<HWND>(wParam);
+    if (const std::optional<layout::Cursor> cursor = cursorFor(window, row, under)) {
+        SetCursor(LoadCursorW(nullptr, cursorName(*cursor)));
+        return TRUE;
+    }
+    // A child window sets its own.
+    if (under != window)
+        return FALSE;
+    return std::nullopt;
+}
+
+std::optional<layout::Cursor> TForm1::cursorFor(HWND window, std::size_t row, HWND under) const
+{
     if (under == window) {
         POINT point{};
         GetCursorPos(&point);
         ScreenToClient(window, &point);
         if (const std::optional<std::size_t> drawn = drawnControlAt(row, point))
-            cursor = rowOfTable(*drawn).cursor;
-        else if (row != layout::noControl)
-            cursor = rowOfTable(row).cursor;
-        else
-            cursor = layout::Cursor::Arrow;
-    } else if (const std::optional<std::size_t> child = rowOf(under);
-               child && rowOfTable(*child).cursor != layout::Cursor::Arrow) {
-        cursor = rowOfTable(*child).cursor;
+            return entryOf(*drawn).cursor;
+        return row != layout::noControl ? entryOf(row).cursor : layout::Cursor::Arrow;
     }
-    if (!cursor)
-        return false;
-    SetCursor(LoadCursorW(nullptr, cursorName(*cursor)));
-    return true;
+    if (const std::optional<std::size_t> child = rowOf(under); child && entryOf(*child).cursor != layout::Cursor::Arrow)
+        return entryOf(*child).cursor;
+    return std::nullopt;
 }
 
 std::optional<std::size_t> TForm1::drawnControlAt(std::size_t container, POINT point) const
 {
     std::optional<std::size_t> found;
     for (std::size_t row = 0; row < layout::controlCount; ++row)
-        if (layout::parentOf(row) == container && !layout::isWindowed(rowOfTable(row).kind)
+        if (layout::parentOf(row) == container && !layout::isWindowed(entryOf(row).kind)
             && state_.visible(ElementId::atRow(row)) && PtInRect(&controls_[row].rect, point))
             found = row;
     return found;
 }
 
-void TForm1::paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, int dy) const
+void TForm1::onSystemColoursChanged()
 {
-    for (const look::Fill& fill : fills) {
-        const RECT rect{dx + fill.rect.left, dy + fill.rect.top, dx + fill.rect.left + fill.rect.width,
-                        dy + fill.rect.top + fill.rect.height};
-        SetDCBrushColor(dc, colourRef(fill.colour));
-        FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    }
+    // Everything the window draws takes the scheme's colours as it is
+    // drawn; what was kept was drawn in the old ones.
+    painter_.forgetDrawings();
+    RedrawWindow(form_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-bool TForm1::keepsDrawing(std::size_t row) const
+void TForm1::onActivate(WPARAM wParam)
 {
-    // A shape's wide outline is slow to draw, and its container is drawn
-    // whole each time a screen over it goes away.
-    for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
-        if (layout::parentOf(drawn) == row && rowOfTable(drawn).kind == layout::Kind::Shape)
-            return true;
-    return false;
-}
-
-void TForm1::forgetDrawings()
-{
-    for (Control& control : controls_)
-        if (control.drawing) {
-            DeleteObject(control.drawing);
-            control.drawing = nullptr;
-        }
-}
-
-void TForm1::paint(HWND window, std::size_t row)
-{
-    PAINTSTRUCT paintStruct;
-    HDC target = BeginPaint(window, &paintStruct);
-    RECT client{};
-    GetClientRect(window, &client);
-    const int width = std::max(1L, client.right);
-    const int height = std::max(1L, client.bottom);
-    // Drawn off screen first, so nothing flickers.
-    HDC dc = CreateCompatibleDC(target);
-    Control* keeper = row != layout::noControl && keepsDrawing(row) ? &controls_[row] : nullptr;
-    std::vector<bool> shows;
-    if (keeper)
-        for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
-            if (layout::parentOf(drawn) == row && !layout::isWindowed(rowOfTable(drawn).kind))
-                shows.push_back(state_.visible(ElementId::atRow(drawn)));
-    const bool kept = keeper && keeper->drawing && keeper->drawingSize.cx == width
-        && keeper->drawingSize.cy == height && keeper->drawingShows == shows;
-    HBITMAP buffer = kept ? keeper->drawing : CreateCompatibleBitmap(target, width, height);
-    HGDIOBJ oldBitmap = SelectObject(dc, buffer);
-    if (!kept)
-        draw(dc, row, width, height);
-
-    BitBlt(target, paintStruct.rcPaint.left, paintStruct.rcPaint.top,
-           paintStruct.rcPaint.right - paintStruct.rcPaint.left, paintStruct.rcPaint.bottom - paintStruct.rcPaint.top,
-           dc, paintStruct.rcPaint.left, paintStruct.rcPaint.top, SRCCOPY);
-    SelectObject(dc, oldBitmap);
-    DeleteDC(dc);
-    if (keeper && !kept) {
-        if (keeper->drawing)
-            DeleteObject(keeper->drawing);
-        keeper->drawing = buffer;
-        keeper->drawingSize = {width, height};
-        keeper->drawingShows = std::move(shows);
-    } else if (!keeper) {
-        DeleteObject(buffer);
-    }
-    EndPaint(window, &paintStruct);
-}
-
-// Draws the window of a control, or the form's own client area: its
-// background, edges and caption, and the controls it draws itself.
-void TForm1::draw(HDC dc, std::size_t row, int width, int height)
-{
-    const RECT client{0, 0, width, height};
-    SetDCBrushColor(dc, backgroundOf(row));
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    if (row != layout::noControl) {
-        const layout::Control& layout = rowOfTable(row);
-        if (layout.kind == layout::Kind::Panel && layout.bevelOuter)
-            paintFills(dc, look::panelEdges(width, height, layout.bevelWidth), 0, 0);
-        if (layout.kind == layout::Kind::GroupBox) {
-            const layout::Font font = layout::fontOf(row);
-            const std::wstring caption = wide(layout.caption);
-            const SIZE text = measure(controls_[row].font, caption);
-            const int lineHeight = look::namedFaceLine(font) ? scaling_(look::namedFaceLine(font)->height) : text.cy;
-            paintFills(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);
-            const int captionLeft = look::groupBoxCaptionLeft;
-            const RECT captionBox{captionLeft, 0, captionLeft + text.cx, lineHeight};
-            SetDCBrushColor(dc, backgroundOf(row));
-            FillRect(dc, &captionBox, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-            HGDIOBJ oldFont = SelectObject(dc, controls_[row].font);
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, controls_[row].textColour);
-            TextOutW(dc, captionLeft, 0, caption.c_str(), int(caption.size()));
-            SelectObject(dc, oldFont);
-        }
-    }
-    // The controls a container draws lie under its windowed children, in table order.
-    for (std::size_t drawn = 0; drawn < layout::controlCount; ++drawn)
-        if (layout::parentOf(drawn) == row && !layout::isWindowed(rowOfTable(drawn).kind)
-            && state_.visible(ElementId::atRow(drawn)))
-            paintDrawnControl(dc, drawn);
-}
-
-void TForm1::paintDrawnControl(HDC dc, std::size_t row)
-{
-    using layout::Kind;
-    const layout::Control& layout = rowOfTable(row);
-    if (layout.kind == Kind::Image && !controls_[row].picturePrepared)
-        prepareImage(row);
-    const Control& control = controls_[row];
-    const RECT& rect = control.rect;
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    const int saved = SaveDC(dc);
-    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-    switch (layout.kind) {
-    case Kind::Label: {
-        SetDCBrushColor(dc, backgroundOf(row));
-        FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        const std::wstring caption = wide(layout.caption);
-        SelectObject(dc, control.font);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, control.textColour);
-        TextOutW(dc, rect.left, rect.top, caption.c_str(), int(caption.size()));
-        break;
-    }
-    case Kind::Bevel: paintFills(dc, look::bevelLines(width, height, layout.bevelShape), rect.left, rect.top); break;
-    case Kind::Shape: {
-        const look::ShapeFigure figure = look::shapeFigure(width, height, layout.penWidth, layout.shape);
-        HPEN pen = layout.penWidth > 0 ? CreatePen(PS_SOLID, layout.penWidth, RGB(0, 0, 0))
-                                       : static_cast<HPEN>(GetStockObject(NULL_PEN));
-        const layout::Colour fill = layout.colour == layout::Colour::Inherit ? layout::Colour::White : layout.colour;
-        HBRUSH brush = CreateSolidBrush(colourRef(fill));
-        SelectObject(dc, pen);
-        SelectObject(dc, brush);
-        const int x = rect.left + figure.middle.left;
-        const int y = rect.top + figure.middle.top;
-        const int right = x + figure.middle.width;
-        const int bottom = y + figure.middle.height;
-        switch (layout.shape) {
-        case layout::ShapeType::Rectangle: Rectangle(dc, x, y, right, bottom); break;
-        case layout::ShapeType::Ellipse: Ellipse(dc, x, y, right, bottom); break;
-        case layout::ShapeType::RoundRect: RoundRect(dc, x, y, right, bottom, figure.corner, figure.corner); break;
-        }
-        RestoreDC(dc, saved);
-        DeleteObject(brush);
-        if (layout.penWidth > 0)
-            DeleteObject(pen);
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        focusBeforeDeactivation_ = GetFocus();
         return;
     }
-    case Kind::Image: {
-        if (!control.picture)
-            break;
-        BITMAP bitmap{};
-        GetObjectW(control.picture, sizeof bitmap, &bitmap);
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, control.picture);
-        if (control.seeThrough) {
-            const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-            GdiAlphaBlend(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, bitmap.bmWidth,
-                          bitmap.bmHeight, blend);
-        } else {
-            BitBlt(dc, rect.left, rect.top, bitmap.bmWidth, bitmap.bmHeight, source, 0, 0, SRCCOPY);
-        }
-        SelectObject(source, old);
-        DeleteDC(source);
-        break;
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
     }
-    default: break;
-    }
-    RestoreDC(dc, saved);
+    // Coming back, the control that had the focus gets it again.
+    if (const std::optional<std::size_t> had = rowOf(focusBeforeDeactivation_); had && usable(*had))
+        SetFocus(focusBeforeDeactivation_);
+    else if (!HIWORD(wParam))
+        SetFocus(form_.get());
 }
 
 void TForm1::FormActivate()
 {
     // Asks for the keyboard focus for the window, which already has it.
-    if (GetActiveWindow() != form_)
-        SetActiveWindow(form_);
+    if (GetActiveWindow() != form_.get())
+        SetActiveWindow(form_.get());
 }
 
 void TForm1::FormClose()
 {
     // Closing the main window ends the program, without a question.
-    DestroyWindow(form_);
+    DestroyWindow(form_.get());
 }
 
 void TForm1::Exit1Click()
 {
-    if (!askToEnd(form_, content::exitQuestion))
-        return;
-    tellAbout(form_, content::makersNotice);
-    SendMessageW(form_, WM_CLOSE, 0, 0);
+    navigation::ExitDialogue dialogue;
+    for (const layout::MessageBox* box = &dialogue.start(); box;)
+        box = dialogue.answer(showBox(form_.get(), *box));
+    if (dialogue.closesWindow())
+        SendMessageW(form_.get(), WM_CLOSE, 0, 0);
 }
 
 void TForm1::menuCommand(std::size_t item)
@@ -760,7 +533,7 @@ bool TForm1::usable(std::size_t row) const
 
 std::optional<std::size_t> TForm1::rowOf(HWND window) const
 {
-    if (!window || window == form_ || !IsChild(form_, window))
+    if (!window || window == form_.get() || !IsChild(form_.get(), window))
         return std::nullopt;
     const int id = GetDlgCtrlID(window) - firstControlId;
     if (id < 0 || std::size_t(id) >= layout::controlCount || controls_[std::size_t(id)].window != window)
@@ -776,10 +549,10 @@ void TForm1::focusRow(std::optional<std::size_t> row)
 
 bool TForm1::handleKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || (message.hwnd != form_ && !IsChild(form_, message.hwnd)))
+    if (message.message != WM_KEYDOWN || (message.hwnd != form_.get() && !IsChild(form_.get(), message.hwnd)))
         return false;
     const std::optional<std::size_t> focused = rowOf(GetFocus());
-    const bool onButton = focused && rowOfTable(*focused).kind == layout::Kind::Button;
+    const bool onButton = focused && entryOf(*focused).kind == Kind::Button;
     const auto usableRow = [this](std::size_t row) { return usable(row); };
     switch (message.wParam) {
     case VK_TAB:
@@ -799,7 +572,7 @@ bool TForm1::handleKey(const MSG& message)
         // Enter clicks the focused button, and does nothing while no control has the focus.
         if (onButton)
             state_.click(ElementId::atRow(*focused));
-        return onButton || GetFocus() == form_;
+        return onButton || GetFocus() == form_.get();
     default: return false;
     }
 }
@@ -811,7 +584,7 @@ void TForm1::followFocus()
         return;
     for (HWND button : {lastFocus_, focused}) {
         const std::optional<std::size_t> row = rowOf(button);
-        if (row && rowOfTable(*row).kind == layout::Kind::Button)
+        if (row && entryOf(*row).kind == Kind::Button)
             SendMessageW(button, BM_SETSTYLE, button == focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
     }
     lastFocus_ = focused;
@@ -825,15 +598,15 @@ void TForm1::releaseFocusFrom(std::size_t row)
     HWND focused = GetFocus();
     HWND window = controls_[row].window;
     if (focused && window && (focused == window || IsChild(window, focused)))
-        SetFocus(form_);
+        SetFocus(form_.get());
 }
 
 void TForm1::changed(ElementId element, Change what)
 {
     const std::size_t row = element.row();
     if (!controls_[row].built)
-        buildControls(Build::All);
-    Control& control = controls_[row];
+        buildControls(BuildScope::All);
+    BuiltControl& control = controls_[row];
     HWND window = control.window;
     switch (what) {
     case Change::Visible:
@@ -872,13 +645,13 @@ void TForm1::changed(ElementId element, Change what)
 
 void TForm1::repaintWindow()
 {
-    RedrawWindow(form_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(form_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void TForm1::repaintElement(ElementId element)
 {
     if (!controls_[element.row()].built)
-        buildControls(Build::All);
+        buildControls(BuildScope::All);
     if (HWND window = controls_[element.row()].window)
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -6,94 +6,82 @@
 
 #include <windows.h>
 
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
-#include "look/look_rules.h"
+#include "built_control.h"
+#include "gdi.h"
+#include "handles.h"
 #include "navigation/ScreenState.h"
+#include "navigation/build_order.h"
+#include "painting.h"
+#include "scaling.h"
 
 namespace win32 {
 
-// The desktop's scaling of the window: positions, sizes and the fonts the
-// controls set themselves are multiplied by numerator / denominator.
-struct Scaling {
-    int pixelsPerInch = 96;
-    int windowFontHeight = -11;  // the window's font, already in the screen's pixels
-    int numerator = 13;
-    int denominator = 13;
-    int operator()(int value) const { return MulDiv(value, numerator, denominator); }
-
-    // Measures the height of "0" in the window's font at the screen's pixels per inch.
-    static Scaling ofScreen();
-};
-
 class TForm1 : private navigation::StateObserver {
 public:
-    // The window belongs to `owner`, the application's window.
+    // The window belongs to `owner`, the application's window. Throws
+    // WindowsFailure when Windows refuses a window or a window class.
     TForm1(HINSTANCE instance, HWND owner, Scaling scaling);
-    ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
-    HWND handle() const { return form_; }
+    // The window; null once it is closed.
+    HWND handle() const { return form_.get(); }
     void Show();
     // Builds the screens not built yet; false when there were none. The
-    // message loop calls it once nothing is left to do after the first
-    // frame.
+    // message loop calls it whenever no message is waiting, so the first
+    // time once the first frame is out.
     bool buildRest();
     // Keys the window handles itself before they reach a control: Tab and
     // Shift+Tab, the arrow keys and Enter on a button. True when handled.
     bool handleKey(const MSG& message);
     // The focused button shows as the default one.
     void followFocus();
+    // A message handler that failed (a control Windows would not make, say)
+    // stopped the window and posted WM_QUIT; the message loop throws its
+    // failure on from here.
+    void throwIfFailed() const;
 
 private:
-    struct Control {
-        HWND window = nullptr;  // none for the kinds their container draws
-        RECT rect{};            // in the parent's client area, scaled
-        HFONT font = nullptr;
-        COLORREF textColour = 0;
-        HBITMAP picture = nullptr;  // images: the picture as drawn
-        bool seeThrough = false;
-        bool built = false;
-        bool picturePrepared = false;  // tried once, whether or not the data was sound
-        // Containers that draw a shape: what they drew, for the same size
-        // and the same drawn controls on screen.
-        HBITMAP drawing = nullptr;
-        SIZE drawingSize{};
-        std::vector<bool> drawingShows;
-    };
+    // The window procedures of the form's class and of the containers'
+    // classes; each window knows its form from its creation on.
+    static LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK containerProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // `window` is the form's own (form_ holds it once it is made), or a
+    // container's, of layout row `row`.
+    LRESULT onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onContainerMessage(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
+    void failed();
 
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
+    // What the form and the containers answer alike, as the parents of
+    // controls: their painting, their children's clicks and colours, the
+    // pointer over them. None for the messages left to DefWindowProcW.
+    std::optional<LRESULT> onParentMessage(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
+    bool onButtonClicked(WPARAM wParam, LPARAM lParam);
+    std::optional<LRESULT> memoColours(WPARAM wParam, LPARAM lParam) const;
+    std::optional<LRESULT> onSetCursor(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam) const;
+    // The pointer over `under`, in `window` of layout row `row`: none where the child under it sets its own.
+    std::optional<layout::Cursor> cursorFor(HWND window, std::size_t row, HWND under) const;
+    void onSystemColoursChanged();
+    void onActivate(WPARAM wParam);
 
-    // Builds the controls not built yet whose container is built: the
-    // top-level ones shown now, or all of them.
-    enum class Build { ShownNow, All };
-    void buildControls(Build which);
+    void buildControls(navigation::BuildScope scope);
     void buildControl(std::size_t row);
     void placeInStack(std::size_t row);
     void addTooltip(std::size_t row);
-    void prepareImage(std::size_t row);
     void buildMenu();
     void buildTooltips();
     HWND parentWindow(std::size_t row) const;
     HFONT fontFor(const layout::Font& font, bool ownFont);
-    COLORREF colourRef(layout::Colour colour) const;
-    COLORREF backgroundOf(std::size_t row) const;
-
-    void paint(HWND window, std::size_t row);
-    void draw(HDC dc, std::size_t row, int width, int height);
-    bool keepsDrawing(std::size_t row) const;
-    void forgetDrawings();
-    void paintFills(HDC dc, const std::vector<look::Fill>& fills, int dx, int dy) const;
-    void paintDrawnControl(HDC dc, std::size_t row);
     // The control its container draws that lies topmost at `point`, if any.
     std::optional<std::size_t> drawnControlAt(std::size_t container, POINT point) const;
-    bool setCursorFor(HWND window, std::size_t row, HWND under);
 
     void FormActivate();
     void FormClose();
@@ -111,16 +99,24 @@ private:
 
     HINSTANCE instance_;
     Scaling scaling_;
-    HWND form_ = nullptr;
-    HWND tooltip_ = nullptr;
+    OwnedIcon smallIcon_;  // the form's class's, at the size the system asks for; the large one is shared
+    WindowClass formClass_;
+    WindowClass panelClass_;
+    WindowClass groupBoxClass_;
     navigation::ScreenState state_;
-    std::vector<Control> controls_;
+    std::vector<BuiltControl> controls_;
+    // By face, height, bold and italic.
+    std::map<std::tuple<std::string_view, int, bool, bool>, OwnedFont> fonts_;
+    Painter painter_;
     std::vector<std::string_view> menuItems_;
-    std::map<std::tuple<std::string_view, int, bool, bool>, HFONT> fonts_;
+    HWND tooltip_ = nullptr;  // owned by the form's window, and gone with it
     HWND lastFocus_ = nullptr;
     HWND focusBeforeDeactivation_ = nullptr;
     bool activated_ = false;
     bool dragging_ = false;
+    std::exception_ptr failure_;
+    // Last, so that it goes first, while everything its messages reach is still there.
+    OwnedWindow form_;
 };
 
 }  // namespace win32

@@ -1,18 +1,19 @@
 #pragma once
-// The two message boxes of "Exit": the system's own boxes, with the
-// program's titles, texts and buttons, centred on the screen.
+// Message boxes: the system's own boxes, with the titles, texts, icons and
+// buttons of the layout's boxes, centred on the screen.
 
 #include <windows.h>
 
-#include <string_view>
+// The layout's MessageBox below, not the system's other name for MessageBoxW.
+#undef MessageBox
+
+#include "layout/boxes.h"
 
 namespace win32 {
 
-// "Confirm", question icon: "&Yes" (the default button) or "&No" (also
-// Escape and the box's close button). True for "&Yes".
-bool askToEnd(HWND owner, std::string_view question);
-
-// "Information", information icon, one "OK" button.
-void tellAbout(HWND owner, std::string_view notice);
+// Shows the box over `owner`, a window of this program, until it is
+// answered. Enter answers the box's default button; Escape and the box's
+// close button its escape button.
+layout::BoxAnswer showBox(HWND owner, const layout::MessageBox& box);
 
 }  // namespace win32

@@ -9,30 +9,12 @@
 
 #include "content/picture_checks.h"
 #include "content/picture_files.h"
+#include "com.h"
+#include "gdi.h"
 
 namespace win32 {
 
 namespace {
-
-// Releases a COM interface when it goes out of scope.
-template <typename Interface>
-class ComPtr {
-public:
-    ComPtr() = default;
-    ComPtr(const ComPtr&) = delete;
-    ComPtr& operator=(const ComPtr&) = delete;
-    ~ComPtr()
-    {
-        if (pointer_)
-            pointer_->Release();
-    }
-    Interface** put() { return &pointer_; }
-    Interface* operator->() const { return pointer_; }
-    Interface* get() const { return pointer_; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
 
 look::Pixels opaque(look::Pixels pixels)
 {
@@ -87,30 +69,17 @@ look::Pixels decodeBitmap(std::span<const std::uint8_t> data)
     const std::optional<content::BitmapFacts> facts = content::checkBitmap(data);
     if (!facts)
         return {};
-    BITMAPINFO target{};
-    target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    target.bmiHeader.biWidth = LONG(facts->width);
-    target.bmiHeader.biHeight = -LONG(facts->height);  // top row first
-    target.bmiHeader.biPlanes = 1;
-    target.bmiHeader.biBitCount = 32;
-    target.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::uint32_t* words = nullptr;
+    const OwnedBitmap bitmap = topDownBitmap(int(facts->width), int(facts->height), words);
     if (!bitmap)
         return {};
-    look::Pixels pixels{int(facts->width), int(facts->height), {}};
-    HDC screen = GetDC(nullptr);
-    const int rows = SetDIBits(screen, bitmap, 0, facts->height, data.data() + facts->pixelOffset,
+    const ScreenDc screen;
+    const int rows = SetDIBits(screen.get(), bitmap.get(), 0, facts->height, data.data() + facts->pixelOffset,
                                reinterpret_cast<const BITMAPINFO*>(data.data() + 14), DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows == int(facts->height)) {
-        const auto* words = static_cast<const std::uint32_t*>(bits);
-        pixels.words.assign(words, words + std::size_t(facts->width) * facts->height);
-    }
-    DeleteObject(bitmap);
-    if (pixels.words.empty())
+    if (rows != int(facts->height))
         return {};
-    return opaque(std::move(pixels));
+    return opaque({int(facts->width), int(facts->height),
+                   std::vector<std::uint32_t>(words, words + std::size_t(facts->width) * facts->height)});
 }
 
 look::Pixels embeddedPicture(layout::Picture picture)
