@@ -63,9 +63,10 @@ public:
     void pressKeys(const QStringList& keys);
 
     // Sends _NET_WM_PING to a program's window and waits for the answer it
-    // sends to the root window. Xlib delivers events in order, so an answer
-    // means the program has taken every input event sent before. False when
-    // no answer came within the time.
+    // sends to the root window, asleep on the display connection until
+    // something arrives. Xlib delivers events in order, so an answer means
+    // the program has taken every input event sent before. False when no
+    // answer came within the time.
     bool ping(Window window, int timeoutMs);
     // Windows of the process by their titles, managed or not yet mapped.
     QStringList titlesOfProcess(qint64 pid);
