@@ -93,10 +93,15 @@ QList<Window> XDisplay::windowsOfProcess(qint64 pid)
 
 Window XDisplay::waitForWindowOf(qint64 pid, int timeoutMs)
 {
+    return waitForOnlyWindow([this, pid] { return windowsOfProcess(pid); }, timeoutMs);
+}
+
+Window XDisplay::waitForOnlyWindow(const std::function<QList<Window>()>& listed, int timeoutMs)
+{
     Window found = 0;
     const bool shown = QTest::qWaitFor(
         [&] {
-            const QList<Window> windows = windowsOfProcess(pid);
+            const QList<Window> windows = listed();
             if (windows.size() == 1 && wmState(windows.front()) == XDisplay::Normal
                 && !frameExtents(windows.front()).isEmpty())
                 found = windows.front();

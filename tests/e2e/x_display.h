@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Xlib's own header defines macros that clash with Qt's; only its handles
 // are needed here.
 struct _XDisplay;
@@ -33,6 +35,9 @@ public:
     // Waits until the process has exactly one managed window in the normal
     // state and returns it (0 after the timeout).
     Window waitForWindowOf(qint64 pid, int timeoutMs);
+    // Waits until `windows` gives exactly one window, in the normal state and
+    // in the window manager's frame, and returns it (0 after the timeout).
+    Window waitForOnlyWindow(const std::function<QList<Window>()>& windows, int timeoutMs);
 
     QString title(Window window);
     QSize clientSize(Window window);
