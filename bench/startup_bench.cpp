@@ -42,6 +42,8 @@
 #include "layout/window.h"
 #include "navigation/access_keys.h"
 #include "event_loop.h"
+#include "captions.h"
+#include "palette.h"
 #include "program_window.h"
 #include "x_display.h"
 
@@ -49,7 +51,7 @@ namespace {
 
 constexpr int timeoutMs = 10000;
 using programWindow::clientArea;
-using programWindow::cream;
+using palette::cream;
 using programWindow::menuBarHeight;
 using navigation::ElementId;
 using navigation::ScreenState;
@@ -551,7 +553,7 @@ int main(int argc, char** argv)
         wineServer = std::make_unique<WineServer>(environment);
         const QString wine = QStringLiteral("wine");
         presentation = {wine, {folder + QStringLiteral("/Project1.exe")}, environment,
-                        QString::fromUtf8(layout::form.caption.data(), qsizetype(layout::form.caption.size()))};
+                        captions::window};
         minimal = {wine, {folder + QStringLiteral("/bench/win32/minimal_window.exe")}, environment,
                    QStringLiteral("Minimal window")};
     } else {
@@ -564,7 +566,7 @@ int main(int argc, char** argv)
     // The presentation's home screen is complete once the flag (dark top
     // stripe) and the ellipse's grey show under the menu bar.
     const auto homeShown = [](const View& view) {
-        return near(view.colourAt({420, 70}), QColor(16, 16, 16)) && view.colourAt({200, 316}) == QColor(212, 208, 200);
+        return near(view.colourAt({420, 70}), QColor(16, 16, 16)) && view.colourAt({200, 316}) == palette::activeBorder;
     };
     // The minimal window has no menu bar: its cream from its own top-left corner.
     const auto creamShown = [](const View& view) { return view.colourAt({10, 10 - menuBarHeight}) == cream; };

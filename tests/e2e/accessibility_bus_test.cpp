@@ -20,16 +20,19 @@
 #include <algorithm>
 #include <tuple>
 
+#include "captions.h"
 #include "layout/window.h"
 #include "layout/window_controls.h"
 #include "navigation/ScreenState.h"
+#include "program_under_test.h"
+#include "x_display.h"
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
+constexpr int startTimeoutMs = ProgramUnderTest::startTimeoutMs;
 // However busy the machine, a handler that runs and returns is answered
 // well within this; an action that waits for a box to be closed never is.
-constexpr int answerTimeoutMs = 5000;
+constexpr int answerTimeoutMs = ProgramUnderTest::answerTimeoutMs;
 
 // A reference to an accessible object, released when dropped.
 class Accessible {
@@ -145,10 +148,7 @@ AtspiRole expectedRole(layout::Kind kind)
     return ATSPI_ROLE_INVALID;
 }
 
-QString text(std::string_view view)
-{
-    return QString::fromUtf8(view.data(), qsizetype(view.size()));
-}
+using captions::text;
 
 // Whether the containers around the control in `row` leave any of it in
 // view, up to the client area: its box (a label's a pixel where it starts,
@@ -225,14 +225,14 @@ private:
     QTemporaryDir scratch_;
     QProcess sessionBus_;
     QProcessEnvironment programEnvironment_;
-    QProcess program_;
+    XDisplay x_;
+    ProgramUnderTest program_{x_};
     Accessible application_;
 };
 
 void AccessibilityBusTest::initTestCase()
 {
-    QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"),
-             "no X display: run the end-to-end tests through scripts/test, which starts Xvfb and openbox");
+    QVERIFY2(x_.isOpen(), "no X display: run the end-to-end tests through scripts/test, which starts Xvfb and openbox");
     QVERIFY(scratch_.isValid());
 
     // A session bus of our own. It starts the accessibility bus on demand;
@@ -279,10 +279,7 @@ void AccessibilityBusTest::cleanupTestCase()
 {
     application_ = {};
     // A failed init() skips cleanup().
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(startTimeoutMs);
-    }
+    program_.stop();
     atspi_exit();
     QDBusConnection::disconnectFromBus("test-session");
     // The accessibility bus and its registry end with the session bus.
@@ -294,11 +291,7 @@ void AccessibilityBusTest::cleanupTestCase()
 
 void AccessibilityBusTest::init()
 {
-    program_.setProgram(QStringLiteral(PROJECT1_PATH));
-    program_.setProcessEnvironment(programEnvironment_);
-    program_.setProcessChannelMode(QProcess::SeparateChannels);
-    program_.start();
-    QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
+    QVERIFY2(program_.start(programEnvironment_), program_.failure());
     // The program is there for a listener once its home screen shows.
     const bool ready = QTest::qWaitFor(
         [this] {
@@ -317,20 +310,16 @@ void AccessibilityBusTest::cleanup()
             qInfo("what the buses said:\n%s", log.readAll().constData());
     }
     application_ = {};
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(startTimeoutMs);
-    }
+    QVERIFY2(program_.stop(), program_.failure());
     // Whatever the test did, the program never complains on stderr.
-    const QByteArray errors = program_.readAllStandardError();
-    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
 }
 
 Accessible AccessibilityBusTest::application()
 {
     const Accessible desktop(atspi_get_desktop(0));
     for (const Accessible& candidate : childrenOf(desktop)) {
-        if (atspi_accessible_get_process_id(candidate.get(), nullptr) != guint(program_.processId()))
+        if (atspi_accessible_get_process_id(candidate.get(), nullptr) != guint(program_.pid()))
             continue;
         // Every answer fresh from the program, none from a cache.
         atspi_accessible_set_cache_mask(candidate.get(), ATSPI_CACHE_NONE);
@@ -341,7 +330,7 @@ Accessible AccessibilityBusTest::application()
 
 Accessible AccessibilityBusTest::mainWindow()
 {
-    return windowNamed("Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
+    return windowNamed(captions::window);
 }
 
 Accessible AccessibilityBusTest::windowNamed(const QString& name)
@@ -516,34 +505,40 @@ void AccessibilityBusTest::exitAnswersAtOnceAndItsBoxesToo()
         const Accessible exit = findAnywhere(mainWindow(), ATSPI_ROLE_MENU_ITEM, "Exit");
         return exit && press(exit, "Exit");
     };
-    const auto boxButton = [this](const QString& box, const QString& button) {
-        const Accessible window = windowNamed(box);
-        return window ? findAnywhere(window, ATSPI_ROLE_PUSH_BUTTON, button) : Accessible();
+    // A box's button as a listener hears it: its caption without the
+    // access key's mark.
+    const auto boxButton = [this](const layout::MessageBox& box, layout::BoxAnswer answer) {
+        const Accessible window = windowNamed(text(box.title));
+        const QString name = captions::shown(captions::buttonOf(box, answer));
+        return window ? findAnywhere(window, ATSPI_ROLE_PUSH_BUTTON, name) : Accessible();
     };
+    using layout::BoxAnswer;
+    using layout::confirmExit;
+    using layout::makersInformation;
 
     // "No": the question goes, the program stays.
     QVERIFY(chooseExit());
-    QTRY_VERIFY_WITH_TIMEOUT(windowNamed("Confirm"), startTimeoutMs);
-    QVERIFY(press(boxButton("Confirm", "No"), "No"));
-    QTRY_VERIFY_WITH_TIMEOUT(!windowNamed("Confirm"), startTimeoutMs);
-    QCOMPARE(program_.state(), QProcess::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(windowNamed(captions::confirm), startTimeoutMs);
+    QVERIFY(press(boxButton(confirmExit, BoxAnswer::No), "No"));
+    QTRY_VERIFY_WITH_TIMEOUT(!windowNamed(captions::confirm), startTimeoutMs);
+    QCOMPARE(program_.process().state(), QProcess::Running);
 
     // "Yes", then "OK" on the makers' notice: the program ends.
     QVERIFY(chooseExit());
-    QTRY_VERIFY_WITH_TIMEOUT(windowNamed("Confirm"), startTimeoutMs);
-    QVERIFY(press(boxButton("Confirm", "Yes"), "Yes"));
-    QTRY_VERIFY_WITH_TIMEOUT(windowNamed("Information"), startTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(windowNamed(captions::confirm), startTimeoutMs);
+    QVERIFY(press(boxButton(confirmExit, BoxAnswer::Yes), "Yes"));
+    QTRY_VERIFY_WITH_TIMEOUT(windowNamed(captions::information), startTimeoutMs);
     QList<std::pair<Accessible, Heard>> notice;
-    listShowing(windowNamed("Information"), notice);
+    listShowing(windowNamed(captions::information), notice);
     const bool namesTheYears = std::ranges::any_of(notice, [](const auto& element) {
         return element.second.role == ATSPI_ROLE_LABEL
             && QRegularExpression("\\d{4}\\s*[–-]\\s*\\d{4}").match(element.second.name).hasMatch();
     });
     QVERIFY2(namesTheYears, "the makers' notice does not name the years of making");
-    QVERIFY(press(boxButton("Information", "OK"), "OK"));
-    QVERIFY(program_.waitForFinished(startTimeoutMs));
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    QVERIFY(press(boxButton(makersInformation, BoxAnswer::Ok), "OK"));
+    QVERIFY(program_.process().waitForFinished(startTimeoutMs));
+    QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.process().exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(AccessibilityBusTest)

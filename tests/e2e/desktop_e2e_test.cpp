@@ -2,20 +2,20 @@
 // openbox: the name a task bar shows for it, and its place: centred when it
 // first shows, then left wherever the user puts it.
 
-#include <QProcess>
 #include <QTest>
 
+#include "captions.h"
+#include "program_under_test.h"
+#include "x_display.h"
+
+// After the project's headers: Xlib defines words such as None as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include "x_display.h"
-
 namespace {
 
-constexpr int startTimeoutMs = 10000;
-constexpr int answerTimeoutMs = 5000;
-const QString programTitle = QStringLiteral("Deutsche Siedler in Deutsch-Quelvarien");
+constexpr int answerTimeoutMs = ProgramUnderTest::answerTimeoutMs;
 
 // _NET_WM_STATE's actions and _NET_MOVERESIZE_WINDOW's flags (EWMH).
 constexpr long stateAdd = 1;
@@ -38,8 +38,6 @@ private slots:
     void staysWhereTheUserPutsIt();
 
 private:
-    bool isCentred(QRect frame) const;
-    void stopProgram();
     // A text property of the program's window, in the encoding its type names.
     QString textProperty(const char* property);
     // Asks openbox to change the window's state, as a pager would.
@@ -48,7 +46,7 @@ private:
 
     XDisplay x_;
     Display* own_ = nullptr;  // for reading properties XDisplay has no word for
-    QProcess program_;
+    ProgramUnderTest program_{x_};
     Window window_ = 0;
 };
 
@@ -61,45 +59,23 @@ void DesktopE2ETest::initTestCase()
 
 void DesktopE2ETest::cleanupTestCase()
 {
-    stopProgram();
+    program_.stop();
     if (own_)
         XCloseDisplay(own_);
 }
 
 void DesktopE2ETest::init()
 {
-    // A failed init() skips cleanup(): end what an earlier test left running.
-    stopProgram();
-    program_.setProgram(QStringLiteral(PROJECT1_PATH));
-    program_.setProcessChannelMode(QProcess::SeparateChannels);
-    program_.start();
-    QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
-    window_ = x_.waitForWindowOf(program_.processId(), startTimeoutMs);
-    QVERIFY2(window_ != 0, "the program's window did not show");
-    QVERIFY2(QTest::qWaitFor([this] { return isCentred(x_.frameRect(window_)); }, startTimeoutMs),
-             "the window was not centred when it first showed");
-}
-
-void DesktopE2ETest::stopProgram()
-{
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(startTimeoutMs);
-    }
+    // Centred when it first shows (a failed init() skips cleanup(): start()
+    // ends what an earlier test left running first).
+    QVERIFY2(program_.start(), program_.failure());
+    window_ = program_.window();
 }
 
 void DesktopE2ETest::cleanup()
 {
-    stopProgram();
-    const QByteArray errors = program_.readAllStandardError();
-    QVERIFY2(errors.isEmpty(), errors.constData());
-}
-
-bool DesktopE2ETest::isCentred(QRect frame) const
-{
-    const QSize screen = x_.screenSize();
-    return qAbs(frame.left() - (screen.width() - frame.right() - 1)) <= 1
-        && qAbs(frame.top() - (screen.height() - frame.bottom() - 1)) <= 1;
+    QVERIFY2(program_.stop(), program_.failure());
+    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
 }
 
 QString DesktopE2ETest::textProperty(const char* property)
@@ -132,8 +108,8 @@ void DesktopE2ETest::taskBarShowsTheProgramTitle()
 {
     // Task bars read the icon name, the newer property or the older one;
     // both carry the program's title, not the window's caption.
-    QCOMPARE(textProperty("_NET_WM_ICON_NAME"), programTitle);
-    QCOMPARE(textProperty("WM_ICON_NAME"), programTitle);
+    QCOMPARE(textProperty("_NET_WM_ICON_NAME"), captions::program);
+    QCOMPARE(textProperty("WM_ICON_NAME"), captions::program);
 }
 
 void DesktopE2ETest::staysWhereTheUserPutsIt()
@@ -149,17 +125,16 @@ void DesktopE2ETest::staysWhereTheUserPutsIt()
     changeState(stateAdd, "_OB_WM_STATE_UNDECORATED");
     QTRY_VERIFY_WITH_TIMEOUT(x_.frameExtents(window_) != framed, answerTimeoutMs);
     // The program has seen the new frame and done all it does about it once
-    // it has answered two pings; openbox has done what the program asked of
-    // it once it has taken a request sent after them.
-    QVERIFY(x_.ping(window_, answerTimeoutMs));
-    QVERIFY(x_.ping(window_, answerTimeoutMs));
+    // it has settled; openbox has done what the program asked of it once it
+    // has taken a request sent after that.
+    QVERIFY(program_.settled());
     changeState(stateAdd, "_NET_WM_STATE_ABOVE");
     QTRY_VERIFY_WITH_TIMEOUT(hasState("_NET_WM_STATE_ABOVE"), answerTimeoutMs);
 
     // The window stays where the user put it: without its title bar the
     // client area may move up into the freed room, but no further.
     const QRect frame = x_.frameRect(window_);
-    QVERIFY2(!isCentred(frame) && qAbs(frame.left() - place.x()) <= 8 && qAbs(frame.top() - place.y()) <= 40,
+    QVERIFY2(!program_.isCentred(frame) && qAbs(frame.left() - place.x()) <= 8 && qAbs(frame.top() - place.y()) <= 40,
              qPrintable(QString("the window moved from %1,%2 to %3,%4")
                             .arg(place.x()).arg(place.y()).arg(frame.left()).arg(frame.top())));
     changeState(stateRemove, "_OB_WM_STATE_UNDECORATED");

@@ -13,13 +13,14 @@
 // or xcb waiting for a reply of the X server in the middle of some work:
 // neither is rest.
 //
-// A Windows program under Wine rests in GetMessage(): its thread waits for
-// the Wine server to wake it, in read() of a 16-byte wake-up on the read end
-// of the thread's own wait pipe (whose write end the thread keeps too). Wine
-// gets there only once nothing is left to do, no message and no window to
-// paint, and hands the painted pixels to the X server before it waits. Its
-// other reads (the replies to its requests to the server) come on a pipe whose
-// write end only the server holds.
+// A Windows program under Wine rests in WaitMessage(), once PeekMessage()
+// has found no message left (GetMessage() rests the same way): its thread
+// waits for the Wine server to wake it, in read() of a 16-byte wake-up on the
+// read end of the thread's own wait pipe (whose write end the thread keeps
+// too). Wine gets there only once nothing is left to do, no message and no
+// window to paint, and hands the painted pixels to the X server before it
+// waits. Its other reads (the replies to its requests to the server) come on
+// a pipe whose write end only the server holds.
 //
 // Linux on x86-64 only, as the tests are. Reading another process's system
 // call and memory takes the right to trace it: a parent has it (the soak

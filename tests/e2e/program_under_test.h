@@ -1,93 +1,225 @@
 #pragma once
-// Which build of the program an end-to-end test drives, and how its windows
-// are found: the Linux program by its process, or the Windows program under
-// Wine (compiled with PROJECT1_WINDOWS_EXE) by the windows' titles, which
-// leave out the application's window that only carries the task bar button.
-// `wine` becomes the Windows program in the process the test starts, so both
-// are seen resting through that process.
+// The program an end-to-end test drives, started as a user starts it and
+// ended again: the Linux program, or the Windows program under Wine (when
+// compiled with PROJECT1_WINDOWS_EXE). `wine` becomes the Windows program in
+// the process the test starts, so for both builds the program's windows are
+// those its process puts on the display, and its rest is read from that
+// process (event_loop.h). Under Wine, the application's own window of no
+// size, which only gives the task bar its button and the program's title,
+// is not among the windows a user works with.
+//
+// A test holds one ProgramUnderTest; its checks wrap the calls that can fail:
+//     QVERIFY2(program_.start(), program_.failure());
 
 #include <QProcess>
 #include <QTest>
 
+#include "captions.h"
 #include "event_loop.h"
+#include "palette.h"
+#include "program_window.h"
 #include "x_display.h"
 
-namespace programUnderTest {
-
-inline const QString caption = QStringLiteral("Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
-
+class ProgramUnderTest {
+public:
 #ifdef PROJECT1_WINDOWS_EXE
-constexpr bool underWine = true;
+    static constexpr bool underWine = true;
 #else
-constexpr bool underWine = false;
+    static constexpr bool underWine = false;
 #endif
+    // However busy the machine, the program shows its window within this,
+    // a Wine server and Wine's own processes started first under Wine.
+    static constexpr int startTimeoutMs = underWine ? 20000 : 10000;
+    // The program answers what it is sent, and the window manager what the
+    // program asks of it, within this.
+    static constexpr int answerTimeoutMs = 5000;
 
-inline void start(QProcess& process)
-{
+    // Where the window shows at start: centred on the screen, frame
+    // included, or anywhere (see wine_scaling_test.cpp).
+    enum class Placement : bool { Centred, Anywhere };
+
+    explicit ProgramUnderTest(XDisplay& x) : x_(x) {}
+    ~ProgramUnderTest() { stop(); }
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+    // Starts the program and waits until it is there as a user finds it: its
+    // main window shown in its frame, centred on the screen, painted to its
+    // last pixel, and the program at rest, ready for input. False, with
+    // failure() saying why, when it did not get there.
+    bool start(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+               Placement placement = Placement::Centred)
+    {
+        stop();
+        errors_.clear();
+        failure_.clear();
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment started = environment;
 #ifdef PROJECT1_WINDOWS_EXE
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("WINEPREFIX"), QStringLiteral(PROJECT1_WINE_PREFIX));
-    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
-    process.setProcessEnvironment(environment);
-    process.setProgram(QStringLiteral("wine"));
-    process.setArguments({QStringLiteral(PROJECT1_WINDOWS_EXE)});
+        started.insert(QStringLiteral("WINEPREFIX"), QStringLiteral(PROJECT1_WINE_PREFIX));
+        started.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+        process_.setProgram(QStringLiteral("wine"));
+        process_.setArguments({QStringLiteral(PROJECT1_WINDOWS_EXE)});
 #else
-    process.setProgram(QStringLiteral(PROJECT1_PATH));
+        process_.setProgram(QStringLiteral(PROJECT1_PATH));
 #endif
-    process.start();
-}
+        process_.setProcessEnvironment(started);
+        process_.start();
+        if (!process_.waitForStarted(startTimeoutMs))
+            return failed("the program did not start: " + process_.errorString());
+        pid_ = process_.processId();
 
-// The program's managed windows: the main window and any message box. Under
-// Wine, the application's own window of no size, which only gives the task
-// bar its button, is not one of them.
-inline QList<Window> windows(XDisplay& x, const QProcess& process)
-{
-#ifdef PROJECT1_WINDOWS_EXE
-    Q_UNUSED(process);
-    QList<Window> found;
-    for (const Window window : x.managedWindows()) {
-        const QString title = x.title(window);
-        if (title == caption || title == QLatin1String("Confirm") || title == QLatin1String("Information"))
-            found << window;
+        window_ = x_.waitForOnlyWindow([this] { return windows(); }, startTimeoutMs);
+        if (window_ == 0)
+            return failed(QStringLiteral("the program's window did not show"));
+        // The Linux program centres its window once more when the window
+        // manager has told it the size of the frame.
+        const auto placed = [&] { return placement == Placement::Anywhere || isCentred(x_.frameRect(window_)); };
+        if (!QTest::qWaitFor([&] { return placed() && paintedToItsLastPixel(); }, startTimeoutMs)) {
+            saveScreen(QString::fromLatin1(QTest::currentTestFunction()) + "-start");
+            const QRect frame = x_.frameRect(window_);
+            return failed(QString("the window was not painted%1: frame at %2,%3 size %4x%5")
+                              .arg(placement == Placement::Centred ? " and centred" : "")
+                              .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()));
+        }
+        if (!settled(startTimeoutMs))
+            return failed(QStringLiteral("the program did not come to rest after it started"));
+        return true;
     }
-    return found;
-#else
-    return x.windowsOfProcess(process.processId());
-#endif
-}
 
-// Waits until the program has done everything it was sent (event_loop.h),
-// the Linux program resting in Qt's event loop, the Windows program in
-// GetMessage() under Wine.
-inline bool settled(XDisplay& x, Window window, const QProcess& process, int timeoutMs)
-{
-    return eventLoop::settled(x, window, process.processId(), timeoutMs);
-}
+    // Ends the program if it still runs, and waits until every window of it
+    // has gone from the display: the X server destroys them and the window
+    // manager forgets them only after the process has ended, and a window
+    // of the program started next could otherwise meet them. False if they
+    // stayed.
+    bool stop()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(startTimeoutMs);
+        }
+        if (pid_ == 0)
+            return true;
+        const qint64 ended = pid_;
+        pid_ = 0;
+        window_ = 0;
+        return QTest::qWaitFor([&] { return x_.titlesOfProcess(ended).isEmpty(); }, answerTimeoutMs)
+            || failed(QStringLiteral("the ended program's windows stayed on the display"));
+    }
 
-// Under Wine, the application's window that gives the task bar its button
-// and title (0 if there is none).
-inline Window applicationWindow(XDisplay& x)
-{
-    for (const Window window : x.managedWindows())
-        if (x.title(window) == QLatin1String("Deutsche Siedler in Deutsch-Quelvarien"))
-            return window;
-    return 0;
-}
+    // Everything the program wrote on stderr since it started. It writes
+    // nothing there, whatever it is given to do: no toolkit warning either.
+    const QByteArray& errors()
+    {
+        errors_ += process_.readAllStandardError();
+        return errors_;
+    }
 
-// Waits until the program shows exactly one window in the normal state, in
-// its frame, and returns it (0 after the timeout).
-inline Window waitForMainWindow(XDisplay& x, const QProcess& process, int timeoutMs)
-{
-    Window found = 0;
-    const bool shown = QTest::qWaitFor(
-        [&] {
-            const QList<Window> all = windows(x, process);
-            if (all.size() == 1 && x.wmState(all.front()) == XDisplay::Normal && !x.frameExtents(all.front()).isEmpty())
-                found = all.front();
-            return found != 0;
-        },
-        timeoutMs);
-    return shown ? found : 0;
-}
+    QProcess& process() { return process_; }
+    qint64 pid() const { return pid_; }
+    Window window() const { return window_; }
+    const char* failure() const { return failure_.constData(); }
 
-}  // namespace programUnderTest
+    // The program's managed windows a user works with: the main window and
+    // any message box. Under Wine also known by their titles, which leave out
+    // the application's window; its title cannot be read once it is being
+    // destroyed, as the program ends.
+    QList<Window> windows()
+    {
+        QList<Window> found = x_.windowsOfProcess(pid_);
+        if (underWine)
+            found.removeIf([this](Window window) {
+                const QString title = x_.title(window);
+                return title != captions::window && title != captions::confirm && title != captions::information;
+            });
+        return found;
+    }
+
+    // Another window of the program with this title (a message box), or 0.
+    Window windowTitled(const QString& title)
+    {
+        for (const Window window : windows())
+            if (window != window_ && x_.title(window) == title)
+                return window;
+        return 0;
+    }
+
+    // Under Wine, the application's window that gives the task bar its
+    // button and title (0 if there is none).
+    Window applicationWindow()
+    {
+        for (const Window window : x_.windowsOfProcess(pid_))
+            if (x_.title(window) == captions::program)
+                return window;
+        return 0;
+    }
+
+    // The top-left corner of the client area, under the menu bar, on the screen.
+    QPoint areaOrigin() { return x_.clientOrigin(window_) + QPoint(0, programWindow::menuBarHeight); }
+
+    // Centred on the screen, frame included.
+    bool isCentred(QRect frame) const
+    {
+        const QSize screen = x_.screenSize();
+        return qAbs(frame.left() - (screen.width() - frame.right() - 1)) <= 1
+            && qAbs(frame.top() - (screen.height() - frame.bottom() - 1)) <= 1;
+    }
+
+    // Waits until the program has done everything it was sent
+    // (event_loop.h); false after the time.
+    bool settled(int timeoutMs = answerTimeoutMs) { return eventLoop::settled(x_, window_, pid_, timeoutMs); }
+
+    // Waits until the main window holds the keyboard and the program has
+    // heard so. When a box that had the keyboard goes, the window manager
+    // gives it back to the main window in its own time.
+    bool keyboardBack()
+    {
+        return (QTest::qWaitFor([this] { return x_.hasInputFocus(window_); }, answerTimeoutMs)
+                || failed(QStringLiteral("the window did not get the keyboard back")))
+            && (settled() || failed(QStringLiteral("the program did not settle")));
+    }
+
+    // Waits until the program's box of this title is up, holds the keyboard
+    // and the program has heard so, then presses `key` in it. A key pressed
+    // before the window manager gave the box the keyboard would go to the
+    // main window, which the box blocks.
+    bool answerBox(const QString& title, const QString& key)
+    {
+        Window box = 0;
+        if (!QTest::qWaitFor([&] { return (box = windowTitled(title)) != 0; }, answerTimeoutMs))
+            return failed(title + " did not come up");
+        if (!QTest::qWaitFor([&] { return x_.hasInputFocus(box); }, answerTimeoutMs))
+            return failed(title + " did not get the keyboard");
+        if (!settled())
+            return failed(title + " came up, but the program did not settle");
+        x_.pressKeys({key});
+        return true;
+    }
+
+    // Saves the whole screen as e2e-screenshots/NAME.png.
+    void saveScreen(const QString& name)
+    {
+        programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), name);
+    }
+
+private:
+    // The bottom-right pixel of the client area is the last to be painted.
+    bool paintedToItsLastPixel()
+    {
+        const QRect client(x_.clientOrigin(window_), x_.clientSize(window_));
+        return x_.grab(QRect(client.bottomRight(), QSize(1, 1))).pixelColor(0, 0) == palette::cream;
+    }
+
+    bool failed(const QString& why)
+    {
+        failure_ = why.toLocal8Bit();
+        return false;
+    }
+
+    XDisplay& x_;
+    QProcess process_;
+    qint64 pid_ = 0;
+    Window window_ = 0;
+    QByteArray errors_;
+    QByteArray failure_;
+};

@@ -2,7 +2,6 @@
 // What the tests and benchmarks that drive the built program on an X display
 // know of its window from outside, and where they keep their screenshots.
 
-#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QRect>
@@ -10,15 +9,16 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
+#include "layout/window.h"
 #include "navigation/ScreenState.h"
 
 namespace programWindow {
 
-inline const QColor cream(255, 251, 240);
 // The window holds the menu bar and, under it, the client area.
 constexpr int menuBarHeight = 19;
-inline const QSize clientArea(992, 626);
+inline const QSize clientArea(layout::form.clientWidth, layout::form.clientHeight);
 inline const QSize contents = clientArea + QSize(0, menuBarHeight);
 
 // Where a control of the window's layout lies in the client area: its own
@@ -43,6 +43,17 @@ inline QPoint centreOf(std::string_view name, const navigation::ScreenState& sta
 {
     const QRect place = placeOf(name, state);
     return place.topLeft() + QPoint(place.width() / 2, place.height() / 2);
+}
+
+// The places of the buttons right inside a container.
+inline std::vector<QRect> buttonsIn(std::string_view container)
+{
+    std::vector<QRect> buttons;
+    const std::size_t parent = layout::findControl(container);
+    for (std::size_t row = 0; row < layout::controlCount; ++row)
+        if (layout::parentOf(row) == parent && layout::windowControls[row].kind == layout::Kind::Button)
+            buttons.push_back(placeOf(layout::windowControls[row].name));
+    return buttons;
 }
 
 // Saves `image` as e2e-screenshots/NAME.png under the working folder and

@@ -2,16 +2,17 @@
 // from a fixed seed (clicks anywhere in the window, the menus' access keys,
 // Tab, arrows, Enter, Space, Escape), each sent only once the program has
 // done everything the one before caused. "Exit" is never confirmed: when
-// its question comes up, it is answered with Escape. Afterwards "Restart" must bring back the home
-// screen exactly as it was at start, and the program must never have
-// written a line on stderr.
+// its question comes up, it is answered with Escape. Afterwards "Restart"
+// must bring back the home screen exactly as it was at start, and the
+// program must never have written a line on stderr.
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "event_loop.h"
+#include "captions.h"
+#include "palette.h"
+#include "program_under_test.h"
 #include "program_window.h"
 #include "x_display.h"
 
@@ -19,11 +20,7 @@ namespace {
 
 constexpr int actions = 10000;
 constexpr quint32 seed = 20261215;
-constexpr int startTimeoutMs = 10000;
-constexpr int answerTimeoutMs = 5000;
 using programWindow::clientArea;
-using programWindow::cream;
-using programWindow::menuBarHeight;
 const QSize windowContents = programWindow::contents;
 
 // The menus and the access keys of their items.
@@ -38,7 +35,6 @@ class SoakTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void survivesRoughUse();
 
 private:
@@ -50,10 +46,10 @@ private:
     bool settled()
     {
         for (int round = 0; round < 3; ++round)
-            if (!x_.ping(window_, answerTimeoutMs))
+            if (!x_.ping(program_.window(), ProgramUnderTest::answerTimeoutMs))
                 return false;
         const bool askedAfterPings = asksToExit();
-        if (!eventLoop::settled(x_, window_, program_.processId(), answerTimeoutMs))
+        if (!program_.settled())
             return false;
         // Counted: the times the question came up only after three pings,
         // when a look right after them would have missed it.
@@ -61,44 +57,31 @@ private:
             ++lateQuestions_;
         return true;
     }
-    bool asksToExit() { return x_.titlesOfProcess(program_.processId()).contains("Confirm"); }
+    bool asksToExit() { return x_.titlesOfProcess(program_.pid()).contains(captions::confirm); }
     // Answers the question of "Exit" with Escape while it is up; false if
     // the question does not go or the program ended.
     bool declineExit();
-    QImage homeScreen() { return x_.grab(QRect(x_.clientOrigin(window_) + QPoint(0, menuBarHeight), clientArea)); }
+    QImage homeScreen() { return x_.grab(QRect(program_.areaOrigin(), clientArea)); }
     // Moves the pointer off the window, so that no tooltip is up.
     void pointerAway() { x_.moveMouse(QPoint(0, 0)); }
 
     XDisplay x_;
-    QProcess program_;
-    Window window_ = 0;
+    ProgramUnderTest program_{x_};
     int lateQuestions_ = 0;
 };
 
 void SoakTest::initTestCase()
 {
     QVERIFY2(x_.isOpen(), "no X display: run the end-to-end tests through scripts/test, which starts Xvfb and openbox");
-    program_.setProgram(QStringLiteral(PROJECT1_PATH));
-    program_.start();
-    QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
-    window_ = x_.waitForWindowOf(program_.processId(), startTimeoutMs);
-    QVERIFY2(window_ != 0, "the program's window did not show");
-    QCOMPARE(x_.clientSize(window_), windowContents);
-}
-
-void SoakTest::cleanupTestCase()
-{
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(startTimeoutMs);
-    }
+    QVERIFY2(program_.start(), program_.failure());
+    QCOMPARE(x_.clientSize(program_.window()), windowContents);
 }
 
 bool SoakTest::declineExit()
 {
     return QTest::qWaitFor(
         [this] {
-            if (program_.state() != QProcess::Running)
+            if (program_.process().state() != QProcess::Running)
                 return false;
             if (!asksToExit())
                 return true;
@@ -106,30 +89,24 @@ bool SoakTest::declineExit()
             x_.pressKeys({"Escape"});
             return settled() && !asksToExit();
         },
-        answerTimeoutMs);
+        ProgramUnderTest::answerTimeoutMs);
 }
 
 void SoakTest::survivesRoughUse()
 {
     pointerAway();
-    QImage atStart;
-    QVERIFY(QTest::qWaitFor(
-        [&] {
-            atStart = homeScreen();
-            return atStart.pixelColor(0, 0) == cream;
-        },
-        startTimeoutMs));
     QVERIFY(settled());
+    const QImage atStart = homeScreen();
+    QCOMPARE(atStart.pixelColor(0, 0), palette::cream);
 
     QRandomGenerator random(seed);
-    const QPoint origin = x_.clientOrigin(window_);
+    const QPoint origin = x_.clientOrigin(program_.window());
     for (int action = 0; action < actions; ++action) {
         const int kind = random.bounded(100);
         if (kind < 40) {
             // A click anywhere on the menu bar or the client area.
-            x_.moveMouse(origin + QPoint(random.bounded(windowContents.width()), random.bounded(windowContents.height())));
-            x_.pressButton(1, true);
-            x_.pressButton(1, false);
+            const QPoint point(random.bounded(windowContents.width()), random.bounded(windowContents.height()));
+            x_.click(origin + point);
         } else if (kind < 55) {
             // A menu by its access key, then one of the items' keys.
             x_.pressKeys({"Alt_L", menuKeys[random.bounded(menuKeys.size())]});
@@ -139,15 +116,15 @@ void SoakTest::survivesRoughUse()
         }
         QVERIFY2(settled(), qPrintable(QString("no answer after action %1").arg(action + 1)));
         QVERIFY2(declineExit(), qPrintable(QString("the question of Exit stayed after action %1").arg(action + 1)));
-        const QStringList titles = x_.titlesOfProcess(program_.processId());
-        QVERIFY2(!titles.contains("Information"),
+        const QStringList titles = x_.titlesOfProcess(program_.pid());
+        QVERIFY2(!titles.contains(captions::information),
                  qPrintable(QString("the program was about to end after action %1: %2").arg(action + 1).arg(titles.join(" | "))));
     }
-    QCOMPARE(program_.state(), QProcess::Running);
+    QCOMPARE(program_.process().state(), QProcess::Running);
     qInfo("the question of Exit came up %d times only after three pings had been answered", lateQuestions_);
 
     // Restart, with the pointer away from the window: Escape closes any
-    // menu still open and leaves the menu bar.
+    // menu still open, a second one leaves the menu bar.
     pointerAway();
     for (int escape = 0; escape < 2; ++escape) {
         x_.pressKeys({"Escape"});
@@ -156,7 +133,7 @@ void SoakTest::survivesRoughUse()
     // Rough use can leave the menu bar in a state where Alt+D does not open
     // the menu at once (seen once in many runs, the window holding the
     // keyboard); Escape and another Alt+D do.
-    for (int attempt = 0; attempt < 3 && !x_.menuShownBy(program_.processId()); ++attempt) {
+    for (int attempt = 0; attempt < 3 && !x_.menuShownBy(program_.pid()); ++attempt) {
         if (attempt > 0) {
             x_.pressKeys({"Escape"});
             QVERIFY(settled());
@@ -164,13 +141,14 @@ void SoakTest::survivesRoughUse()
         x_.pressKeys({"Alt_L", "d"});
         QVERIFY(settled());
     }
-    if (!x_.menuShownBy(program_.processId())) {
-        programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), "soak-no-menu");
+    if (!x_.menuShownBy(program_.pid())) {
+        program_.saveScreen("soak-no-menu");
         QFAIL(qPrintable(QString("Alt+D opened no menu; the window %1 the keyboard")
-                             .arg(x_.hasInputFocus(window_) ? "has" : "does not have")));
+                             .arg(x_.hasInputFocus(program_.window()) ? "has" : "does not have")));
     }
     x_.pressKeys({"r"});
     QVERIFY(settled());
+
     // The home screen as at start, once the keyboard focus is back on the
     // first home button, where it was at start: Tab moves it there from
     // any other home button or from none.
@@ -189,8 +167,7 @@ void SoakTest::survivesRoughUse()
     }
     QVERIFY2(same, "after Restart the home screen differs from the one at start");
 
-    const QByteArray errors = program_.readAllStandardError();
-    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
 }
 
 QTEST_GUILESS_MAIN(SoakTest)

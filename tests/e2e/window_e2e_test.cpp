@@ -1,25 +1,24 @@
 // The built program on a real X display with a window manager, started as a
 // user starts it and handled with real input events.
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 
 #include <algorithm>
 #include <vector>
 
+#include "captions.h"
 #include "layout/window_controls.h"
+#include "palette.h"
 #include "program_under_test.h"
 #include "program_window.h"
 #include "x_display.h"
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
+constexpr int answerTimeoutMs = ProgramUnderTest::answerTimeoutMs;
 using programWindow::centreOf;
 using programWindow::clientArea;
-using programWindow::cream;
-using programWindow::menuBarHeight;
 using programWindow::placeOf;
 const QSize windowContents = programWindow::contents;
 // Distance between the title bar buttons in openbox's default theme.
@@ -53,31 +52,22 @@ private:
     // Waits for the program to end; fails if any other window of it shows
     // meanwhile (a question box, say).
     bool endsWithoutAnotherWindow(int timeoutMs);
-    // Another window of the program with this title (a message box), or 0.
-    Window otherWindowTitled(const QString& title);
-    // Waits until the program's box of this title is up and ready for
-    // keys, then presses `key` in it.
-    void answerBox(const QString& title, const QString& key);
-    void saveScreenshot(const QString& name);
     // Opens a menu by its access key and, once it is on screen, chooses an
     // item by its key.
     void chooseFromMenu(const QString& menuKey, const QString& itemKey);
-    // The top-left corner of the client area, under the menu bar, on the screen.
-    QPoint areaOrigin() { return x_.clientOrigin(window_) + QPoint(0, menuBarHeight); }
+    QPoint areaOrigin() { return program_.areaOrigin(); }
     QPoint closeBoxOf(Window window);
     // A click on the window manager's frame, once the manager has seen the
     // pointer arrive: it takes a press on a frame button only then.
     void clickOnFrame(QPoint point);
-    // Inside the home diagram's ellipse, near its left end: the face grey.
+    // Inside the home diagram's ellipse, near its left end: its grey fill.
     static QPoint homeDiagram() { return {placeOf("Shape6").left() + 72, placeOf("Shape6").center().y()}; }
     // The left line of the example screen's side box, where no other screen
     // has anything: dark grey only while that screen shows.
     static QPoint exampleScreenOnly() { return {placeOf("Bevel9").left(), 450}; }
-    bool isCentred(QRect frame) const;
-    void stopProgram();
 
     XDisplay x_;
-    QProcess program_;
+    ProgramUnderTest program_{x_};
     Window window_ = 0;
 };
 
@@ -88,77 +78,42 @@ void WindowE2ETest::initTestCase()
 
 void WindowE2ETest::init()
 {
-    // A failed init() skips cleanup(): end what an earlier test left running.
-    stopProgram();
-    program_.setProcessChannelMode(QProcess::SeparateChannels);
-    programUnderTest::start(program_);
-    QVERIFY2(program_.waitForStarted(startTimeoutMs), qPrintable(program_.errorString()));
-    window_ = programUnderTest::waitForMainWindow(x_, program_, startTimeoutMs);
-    QVERIFY2(window_ != 0, "the program's window did not show");
-    // The window settles once painted and placed in its frame.
-    const bool settled = QTest::qWaitFor(
-        [this] {
-            return isCentred(x_.frameRect(window_))
-                && x_.grab(QRect(areaOrigin(), QSize(1, 1))).pixelColor(0, 0) == cream;
-        },
-        startTimeoutMs);
-    if (!settled) {
-        saveScreenshot(QString::fromLatin1(QTest::currentTestFunction()) + "-start");
-        const QRect frame = x_.frameRect(window_);
-        QFAIL(qPrintable(QString("the window was not painted and centred: frame at %1,%2 size %3x%4")
-                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
-    }
-    // An answer to a ping: the program has taken every event so far and is ready for input.
-    // A program still starting up may miss a ping; it answers one of the next.
-    QVERIFY2(QTest::qWaitFor([this] { return x_.ping(window_, 500); }, startTimeoutMs), "the program does not answer");
-}
-
-void WindowE2ETest::stopProgram()
-{
-    if (program_.state() != QProcess::NotRunning) {
-        program_.kill();
-        program_.waitForFinished(startTimeoutMs);
-    }
-}
-
-bool WindowE2ETest::isCentred(QRect frame) const
-{
-    const QSize screen = x_.screenSize();
-    return qAbs(frame.left() - (screen.width() - frame.right() - 1)) <= 1
-        && qAbs(frame.top() - (screen.height() - frame.bottom() - 1)) <= 1;
+    // Started as a user starts it (a failed init() skips cleanup(): start()
+    // ends what an earlier test left running first).
+    QVERIFY2(program_.start(), program_.failure());
+    window_ = program_.window();
 }
 
 void WindowE2ETest::cleanup()
 {
     if (QTest::currentTestFailed())
-        saveScreenshot(QString::fromLatin1(QTest::currentTestFunction()));
-    stopProgram();
+        program_.saveScreen(QString::fromLatin1(QTest::currentTestFunction()));
+    QVERIFY2(program_.stop(), program_.failure());
     // Whatever the test did, the program never complains on stderr.
-    const QByteArray errors = program_.readAllStandardError();
-    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
 }
 
 void WindowE2ETest::titleSizeColourAndPlace()
 {
-    QCOMPARE(x_.title(window_), "Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
+    QCOMPARE(x_.title(window_), captions::window);
     QCOMPARE(x_.clientSize(window_), windowContents);
 
     // Centred on the desktop, frame included.
     const QRect frame = x_.frameRect(window_);
-    QVERIFY2(isCentred(frame),
+    QVERIFY2(program_.isCentred(frame),
              qPrintable(QString("frame at %1,%2 size %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
 
     // The client area is cream from edge to edge outside the home diagram's
-    // ellipse, which is filled in the face grey of the scheme.
+    // ellipse, which is filled in the scheme's active border grey.
     const QImage pixels = x_.grab(QRect(areaOrigin(), clientArea));
     for (const QPoint point : {QPoint(0, 0), QPoint(991, 0), QPoint(0, 625), QPoint(991, 625), QPoint(100, 100)})
-        QCOMPARE(pixels.pixelColor(point), cream);
-    QCOMPARE(pixels.pixelColor(homeDiagram()), QColor(212, 208, 200));
+        QCOMPARE(pixels.pixelColor(point), palette::cream);
+    QCOMPARE(pixels.pixelColor(homeDiagram()), palette::activeBorder);
 
-    if (programUnderTest::underWine) {
+    if (ProgramUnderTest::underWine) {
         // A task bar lists the application's window, with the program's
         // title, and not the main window it owns.
-        const Window application = programUnderTest::applicationWindow(x_);
+        const Window application = program_.applicationWindow();
         QVERIFY(application != 0);
         QVERIFY(x_.atomNames(window_, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
         QVERIFY(!x_.atomNames(application, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
@@ -210,8 +165,8 @@ void WindowE2ETest::resizeAttemptsLeaveTheSize()
         x_.key("Alt_L", false);
     }
     // Whatever the window manager made of it, and the program of that.
-    QVERIFY(x_.syncWithWindowManager(window_, 3000));
-    QVERIFY(programUnderTest::settled(x_, window_, program_, 3000));
+    QVERIFY(x_.syncWithWindowManager(window_, answerTimeoutMs));
+    QVERIFY(program_.settled());
     QCOMPARE(x_.clientSize(window_), windowContents);
     // Openbox may move a window it cannot resize; the size stays.
     QCOMPARE(x_.frameRect(window_).size(), frame.size());
@@ -221,22 +176,22 @@ void WindowE2ETest::canBeMinimised()
 {
     // The minimise button is left of the maximise button.
     clickOnFrame(closeBoxOf(window_) - QPoint(2 * openboxButtonSpacing, 0));
-    if (!programUnderTest::underWine) {
-        QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Iconic; }, 3000));
-        QCOMPARE(program_.state(), QProcess::Running);
+    if (!ProgramUnderTest::underWine) {
+        QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Iconic; }, answerTimeoutMs));
+        QCOMPARE(program_.process().state(), QProcess::Running);
         return;
     }
     // On Windows the program minimises to its task bar button: the
     // application's window goes to the task bar, the main window with it;
     // activating the button brings the main window back.
-    const Window application = programUnderTest::applicationWindow(x_);
+    const Window application = program_.applicationWindow();
     QVERIFY(application != 0);
     QVERIFY(QTest::qWaitFor(
         [&] { return x_.wmState(application) == XDisplay::Iconic && x_.wmState(window_) != XDisplay::Normal; },
-        3000));
-    QCOMPARE(program_.state(), QProcess::Running);
+        answerTimeoutMs));
+    QCOMPARE(program_.process().state(), QProcess::Running);
     x_.sendToWindowManager(application, "_NET_ACTIVE_WINDOW", 2);
-    QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Normal; }, 3000));
+    QVERIFY(QTest::qWaitFor([this] { return x_.wmState(window_) == XDisplay::Normal; }, answerTimeoutMs));
 }
 
 void WindowE2ETest::closingEndsTheProgramWithoutAQuestion_data()
@@ -257,9 +212,9 @@ void WindowE2ETest::closingEndsTheProgramWithoutAQuestion()
     } else {
         x_.sendToWindowManager(window_, "_NET_CLOSE_WINDOW", 0, 2);
     }
-    QVERIFY(endsWithoutAnotherWindow(5000));
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    QVERIFY(endsWithoutAnotherWindow(answerTimeoutMs));
+    QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.process().exitCode(), 0);
 }
 
 QPoint WindowE2ETest::closeBoxOf(Window window)
@@ -275,7 +230,7 @@ QPoint WindowE2ETest::closeBoxOf(Window window)
 void WindowE2ETest::clickOnFrame(QPoint point)
 {
     x_.moveMouse(point);
-    QVERIFY(x_.syncWithWindowManager(window_, 3000));
+    QVERIFY(x_.syncWithWindowManager(window_, answerTimeoutMs));
     x_.pressButton(1, true);
     x_.pressButton(1, false);
 }
@@ -285,9 +240,9 @@ bool WindowE2ETest::endsWithoutAnotherWindow(int timeoutMs)
     bool otherWindow = false;
     const bool ended = QTest::qWaitFor(
         [&] {
-            for (const Window window : programUnderTest::windows(x_, program_))
+            for (const Window window : program_.windows())
                 otherWindow = otherWindow || window != window_;
-            return program_.state() == QProcess::NotRunning;
+            return program_.process().state() == QProcess::NotRunning;
         },
         timeoutMs);
     if (otherWindow)
@@ -316,13 +271,12 @@ void WindowE2ETest::flagShowsItsTooltipForAWhile()
     // near it, and goes again by itself while the pointer stays.
     const QPoint flag = areaOrigin() + centreOf("iFlaggeDeko");
     x_.moveMouse(flag);
-    const QColor infoBk(255, 255, 225);
     const QRect near(flag - QPoint(50, 0), QSize(400, 80));
     const auto tooltipShows = [&] {
         const QImage pixels = x_.grab(near);
         for (int y = 0; y < pixels.height(); y += 2)
             for (int x = 0; x < pixels.width(); x += 2)
-                if (pixels.pixelColor(x, y) == infoBk)
+                if (pixels.pixelColor(x, y) == palette::infoBk)
                     return true;
         return false;
     };
@@ -340,16 +294,15 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack_data()
     QTest::addColumn<QPoint>("inPanel");
     QTest::addColumn<QColor>("panelColour");
     QTest::addColumn<QPoint>("back");
-    const QColor memoWhite(255, 255, 255);
     // Inside a memo's sunken edge, below and right of its text.
     const auto memoCorner = [](std::string_view memo) { return placeOf(memo).bottomRight() - QPoint(4, 4); };
     QTest::newRow("Ansiedlung, Besiedlung") << centreOf("bAnsiedlung") << centreOf("bBesiedlung")
-                                            << memoCorner("Memo7") << memoWhite << centreOf("bBesZuruck");
+                                            << memoCorner("Memo7") << palette::window << centreOf("bBesZuruck");
     QTest::newRow("Tätigkeiten, Händler") << centreOf("bTatigkeiten") << centreOf("bHandler")
-                                          << memoCorner("Memo8") << memoWhite << centreOf("bTatZuruck");
+                                          << memoCorner("Memo8") << palette::window << centreOf("bTatZuruck");
     // The photo's black frame, left of the picture.
     QTest::newRow("Beispiel, Foto") << centreOf("bBeispiel") << centreOf("Button2")
-                                    << placeOf("pFoto").topLeft() + QPoint(4, 196) << QColor(0, 0, 0)
+                                    << placeOf("pFoto").topLeft() + QPoint(4, 196) << palette::black
                                     << centreOf("bBspZuruck");
 }
 
@@ -363,29 +316,24 @@ void WindowE2ETest::topicScreensOpenAPanelAndGoBack()
 
     const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
-    // The home diagram's ellipse shows its face grey here; a topic screen is cream.
+    // The home diagram's ellipse shows its grey here; a topic screen is cream.
     const QPoint diagram = homeDiagram();
-    const QColor ellipse(212, 208, 200);
-    QCOMPARE(colourAt(diagram), ellipse);
+    QCOMPARE(colourAt(diagram), palette::activeBorder);
     const QImage homeAtStart = x_.grab(QRect(origin, clientArea));
 
     x_.click(origin + topic);
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
-    QCOMPARE(colourAt(inPanel), cream);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), palette::cream, answerTimeoutMs);
+    QCOMPARE(colourAt(inPanel), palette::cream);
     x_.click(origin + side);
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(inPanel), panelColour, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(inPanel), panelColour, answerTimeoutMs);
     x_.click(origin + back);
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), ellipse, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), palette::activeBorder, answerTimeoutMs);
 
     // The home screen comes back exactly as it was first drawn, its buttons
     // aside (the one clicked first may show the focus now).
-    QVERIFY(programUnderTest::settled(x_, window_, program_, 3000));
+    QVERIFY(program_.settled());
     const QImage homeAgain = x_.grab(QRect(origin, clientArea));
-    std::vector<QRect> buttons;
-    const std::size_t home = layout::findControl("pHauptformular");
-    for (std::size_t row = 0; row < layout::controlCount; ++row)
-        if (layout::parentOf(row) == home && layout::windowControls[row].kind == layout::Kind::Button)
-            buttons.push_back(placeOf(layout::windowControls[row].name));
+    const std::vector<QRect> buttons = programWindow::buttonsIn("pHauptformular");
     int differing = 0;
     QPoint firstDifference;
     for (int y = 0; y < clientArea.height(); ++y)
@@ -405,9 +353,6 @@ void WindowE2ETest::typicalVisit()
     // "&Yes", "OK". Real clicks and keys only; every step must show on screen.
     const QPoint origin = areaOrigin();
     const auto colourAt = [&](QPoint point) { return x_.grab(QRect(origin + point, QSize(1, 1))).pixelColor(0, 0); };
-    const QColor face(212, 208, 200);
-    const QColor black(0, 0, 0);
-    const QColor dark(128, 128, 128);
     // The information panel once it is wide.
     navigation::ScreenState wide;
     wide.click("bAdditional");
@@ -422,47 +367,31 @@ void WindowE2ETest::typicalVisit()
     const QPoint exampleSideBox = exampleScreenOnly();
     QVERIFY(!narrowInformation.contains(widePanel));
 
-    QCOMPARE(colourAt(diagram), face);
+    QCOMPARE(colourAt(diagram), palette::activeBorder);
     x_.click(origin + centreOf("bVerteilung"));
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), cream, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), palette::cream, answerTimeoutMs);
     x_.click(origin + centreOf("bKarte1"));
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(mapFrame), black, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(mapFrame), palette::black, answerTimeoutMs);
     x_.click(origin + centreOf("Button1"));
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(narrowPanel), face, 3000);
-    QCOMPARE(colourAt(mapFrame), cream);
-    QCOMPARE(colourAt(widePanel), cream);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(narrowPanel), palette::face, answerTimeoutMs);
+    QCOMPARE(colourAt(mapFrame), palette::cream);
+    QCOMPARE(colourAt(widePanel), palette::cream);
     x_.click(origin + centreOf("bAdditional"));
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(widePanel), face, 3000);
-    QCOMPARE(colourAt(stripFrame), black);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(widePanel), palette::face, answerTimeoutMs);
+    QCOMPARE(colourAt(stripFrame), palette::black);
 
     chooseFromMenu("i", "b");
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), dark, 3000);
-    QCOMPARE(colourAt(stripFrame), cream);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), palette::dark, answerTimeoutMs);
+    QCOMPARE(colourAt(stripFrame), palette::cream);
     x_.click(origin + centreOf("bBspZuruck"));
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), face, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), palette::activeBorder, answerTimeoutMs);
 
     chooseFromMenu("d", "e");
-    answerBox("Confirm", "Return");
-    answerBox("Information", "Return");
-    QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
-}
-
-Window WindowE2ETest::otherWindowTitled(const QString& title)
-{
-    for (const Window window : programUnderTest::windows(x_, program_))
-        if (window != window_ && x_.title(window) == title)
-            return window;
-    return 0;
-}
-
-void WindowE2ETest::answerBox(const QString& title, const QString& key)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled(title) != 0, 5000);
-    // The box is up and takes keys once the program has settled in its loop.
-    QVERIFY2(programUnderTest::settled(x_, window_, program_, 5000), qPrintable(title + " did not settle"));
-    x_.pressKeys({key});
+    QVERIFY2(program_.answerBox(captions::confirm, "Return"), program_.failure());
+    QVERIFY2(program_.answerBox(captions::information, "Return"), program_.failure());
+    QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, answerTimeoutMs);
+    QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.process().exitCode(), 0);
 }
 
 void WindowE2ETest::menuByKeyboard()
@@ -475,13 +404,13 @@ void WindowE2ETest::menuByKeyboard()
 
     // Alt+I, B: "Inhalt", "-> Beispiel".
     chooseFromMenu("i", "b");
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), QColor(128, 128, 128), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(exampleSideBox), palette::dark, answerTimeoutMs);
     // Alt+D, R: "Datei", "Restart".
     chooseFromMenu("d", "r");
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), QColor(212, 208, 200), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(diagram), palette::activeBorder, answerTimeoutMs);
     // Alt+N, Q: "Info", "Quellenangaben".
     chooseFromMenu("n", "q");
-    QTRY_COMPARE_WITH_TIMEOUT(colourAt(sourcesPanel), QColor(10, 36, 106), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(colourAt(sourcesPanel), palette::activeCaption, answerTimeoutMs);
 }
 
 void WindowE2ETest::exitAsksBeforeItEnds()
@@ -492,35 +421,29 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     // "&No" (by its key) and Escape leave the program running.
     for (const char* answer : {"n", "Escape"}) {
         chooseExit();
-        answerBox("Confirm", answer);
-        QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Confirm") == 0, 3000);
-        QCOMPARE(program_.state(), QProcess::Running);
+        QVERIFY2(program_.answerBox(captions::confirm, answer), program_.failure());
+        QTRY_VERIFY_WITH_TIMEOUT(program_.windowTitled(captions::confirm) == 0, answerTimeoutMs);
+        QCOMPARE(program_.process().state(), QProcess::Running);
     }
     // "&Yes" (the default), then "OK": the program ends with status 0.
     chooseExit();
-    answerBox("Confirm", "Return");
-    QTRY_VERIFY_WITH_TIMEOUT(otherWindowTitled("Information") != 0, 3000);
-    QCOMPARE(program_.state(), QProcess::Running);
-    answerBox("Information", "Return");
-    QTRY_COMPARE_WITH_TIMEOUT(program_.state(), QProcess::NotRunning, 5000);
-    QCOMPARE(program_.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program_.exitCode(), 0);
+    QVERIFY2(program_.answerBox(captions::confirm, "Return"), program_.failure());
+    QTRY_VERIFY_WITH_TIMEOUT(program_.windowTitled(captions::information) != 0, answerTimeoutMs);
+    QCOMPARE(program_.process().state(), QProcess::Running);
+    QVERIFY2(program_.answerBox(captions::information, "Return"), program_.failure());
+    QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, answerTimeoutMs);
+    QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_.process().exitCode(), 0);
 }
 
 void WindowE2ETest::chooseFromMenu(const QString& menuKey, const QString& itemKey)
 {
     // The window has the keyboard again once a box that had it has gone.
-    QVERIFY2(QTest::qWaitFor([this] { return x_.hasInputFocus(window_); }, 3000), "the window did not get the keyboard");
-    QVERIFY(programUnderTest::settled(x_, window_, program_, 3000));
+    QVERIFY2(program_.keyboardBack(), program_.failure());
     x_.pressKeys({"Alt_L", menuKey});
-    QVERIFY2(QTest::qWaitFor([this] { return x_.menuShownBy(program_.processId()); }, 3000),
+    QVERIFY2(QTest::qWaitFor([this] { return x_.menuShownBy(program_.pid()); }, answerTimeoutMs),
              qPrintable("the menu of Alt+" + menuKey + " did not open"));
     x_.pressKeys({itemKey});
-}
-
-void WindowE2ETest::saveScreenshot(const QString& name)
-{
-    programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), name);
 }
 
 QTEST_GUILESS_MAIN(WindowE2ETest)

@@ -2,9 +2,9 @@
 // window scales itself by the height of "0" in its font and shows whole,
 // nothing of its client area cut off.
 
-#include <QProcess>
 #include <QTest>
 
+#include "palette.h"
 #include "program_under_test.h"
 #include "program_window.h"
 #include "x_display.h"
@@ -16,16 +16,20 @@ private slots:
 
 private:
     XDisplay x_;
+    ProgramUnderTest program_{x_};
 };
 
 void WineScalingTest::scaledWindowShowsWhole()
 {
     QVERIFY2(x_.isOpen(), "no X display");
-    QProcess program;
-    programUnderTest::start(program);
-    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
-    const Window window = programUnderTest::waitForMainWindow(x_, program, 20000);
-    QVERIFY2(window != 0, "the program's window did not show");
+    // Shown and painted to its last pixel. Not quite centred: the program
+    // centres the frame that Windows would draw around it, whose title bar
+    // grows with the scale, but under Wine openbox draws a frame of its own,
+    // which does not grow; the window stands a few pixels below the middle.
+    const bool started = program_.start(QProcessEnvironment::systemEnvironment(), ProgramUnderTest::Placement::Anywhere);
+    program_.saveScreen(QStringLiteral("wine-144-dpi"));
+    QVERIFY2(started, program_.failure());
+    const Window window = program_.window();
 
     // Larger by the scale in both directions alike, the menu bar on top.
     const QSize client = x_.clientSize(window);
@@ -34,7 +38,7 @@ void WineScalingTest::scaledWindowShowsWhole()
     const int menuBar = client.height() - qRound(programWindow::clientArea.height() * scale);
     QVERIFY2(menuBar >= 19 && menuBar <= 40, qPrintable(QString::number(menuBar)));
 
-    // The whole window on the screen, and centred.
+    // The whole window on the screen.
     const QRect frame = x_.frameRect(window);
     QVERIFY2(QRect(QPoint(0, 0), x_.screenSize()).contains(frame),
              qPrintable(QString("frame at %1,%2 size %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
@@ -43,19 +47,15 @@ void WineScalingTest::scaledWindowShowsWhole()
     // ellipse grey where the scale puts it, the topic buttons' frames too.
     const QPoint area = x_.clientOrigin(window) + QPoint(0, menuBar);
     const QSize areaSize(client.width(), client.height() - menuBar);
-    const auto painted = [&] {
-        const QImage pixels = x_.grab(QRect(area, areaSize));
-        const auto at = [&](int x, int y) { return pixels.pixelColor(qRound(x * scale), qRound(y * scale)); };
-        return pixels.pixelColor(areaSize.width() - 1, areaSize.height() - 1) == programWindow::cream
-            && pixels.pixelColor(areaSize.width() - 1, 0) == programWindow::cream
-            && at(120, 316) == QColor(212, 208, 200) && at(500, 300) == QColor(255, 255, 255);
-    };
-    const bool whole = QTest::qWaitFor(painted, 10000);
-    programWindow::saveScreenshot(x_.grab(QRect(QPoint(0, 0), x_.screenSize())), QStringLiteral("wine-144-dpi"));
-    QVERIFY(whole);
+    const QImage pixels = x_.grab(QRect(area, areaSize));
+    const auto at = [&](int x, int y) { return pixels.pixelColor(qRound(x * scale), qRound(y * scale)); };
+    QCOMPARE(pixels.pixelColor(areaSize.width() - 1, areaSize.height() - 1), palette::cream);
+    QCOMPARE(pixels.pixelColor(areaSize.width() - 1, 0), palette::cream);
+    QCOMPARE(at(120, 316), palette::activeBorder);
+    QCOMPARE(at(500, 300), palette::white);
 
-    program.kill();
-    program.waitForFinished(10000);
+    QVERIFY2(program_.stop(), program_.failure());
+    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
 }
 
 QTEST_GUILESS_MAIN(WineScalingTest)

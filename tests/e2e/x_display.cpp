@@ -1,12 +1,13 @@
 #include "x_display.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTest>
-#include <QThread>
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+
+#include <poll.h>
 
 namespace {
 
@@ -92,10 +93,15 @@ QList<Window> XDisplay::windowsOfProcess(qint64 pid)
 
 Window XDisplay::waitForWindowOf(qint64 pid, int timeoutMs)
 {
+    return waitForOnlyWindow([this, pid] { return windowsOfProcess(pid); }, timeoutMs);
+}
+
+Window XDisplay::waitForOnlyWindow(const std::function<QList<Window>()>& listed, int timeoutMs)
+{
     Window found = 0;
     const bool shown = QTest::qWaitFor(
         [&] {
-            const QList<Window> windows = windowsOfProcess(pid);
+            const QList<Window> windows = listed();
             if (windows.size() == 1 && wmState(windows.front()) == XDisplay::Normal
                 && !frameExtents(windows.front()).isEmpty())
                 found = windows.front();
@@ -265,19 +271,24 @@ bool XDisplay::ping(Window window, int timeoutMs)
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
 
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        while (XPending(display_) > 0) {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        // Reads what has arrived on the connection without waiting, then
+        // takes the queued events one by one.
+        while (XEventsQueued(display_, QueuedAfterReading) > 0) {
             XEvent answer{};
             XNextEvent(display_, &answer);
             if (answer.type == ClientMessage && answer.xclient.message_type == protocols
                 && Atom(answer.xclient.data.l[0]) == ping && answer.xclient.data.l[1] == serial)
                 return true;
         }
-        QThread::usleep(100);
+        // Nothing left queued: sleep until the X server sends more.
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0)
+            return false;
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        ::poll(&connection, 1, int(left));
     }
-    return false;
 }
 
 QList<Window> XDisplay::allWindowsOfProcess(qint64 pid)

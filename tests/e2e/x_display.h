@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Xlib's own header defines macros that clash with Qt's; only its handles
 // are needed here.
 struct _XDisplay;
@@ -33,6 +35,9 @@ public:
     // Waits until the process has exactly one managed window in the normal
     // state and returns it (0 after the timeout).
     Window waitForWindowOf(qint64 pid, int timeoutMs);
+    // Waits until `windows` gives exactly one window, in the normal state and
+    // in the window manager's frame, and returns it (0 after the timeout).
+    Window waitForOnlyWindow(const std::function<QList<Window>()>& windows, int timeoutMs);
 
     QString title(Window window);
     QSize clientSize(Window window);
@@ -63,9 +68,10 @@ public:
     void pressKeys(const QStringList& keys);
 
     // Sends _NET_WM_PING to a program's window and waits for the answer it
-    // sends to the root window. Xlib delivers events in order, so an answer
-    // means the program has taken every input event sent before. False when
-    // no answer came within the time.
+    // sends to the root window, asleep on the display connection until
+    // something arrives. Xlib delivers events in order, so an answer means
+    // the program has taken every input event sent before. False when no
+    // answer came within the time.
     bool ping(Window window, int timeoutMs);
     // Windows of the process by their titles, managed or not yet mapped.
     QStringList titlesOfProcess(qint64 pid);

@@ -17,15 +17,16 @@
 #include "controls/TShape.h"
 #include "controls/look.h"
 #include "layout/fonts.h"
+#include "palette.h"
 
 namespace {
 
-const QColor light(255, 255, 255);
-const QColor dark(128, 128, 128);
-const QColor face(212, 208, 200);
-const QColor black(0, 0, 0);
-const QColor white(255, 255, 255);
-const QColor cream(255, 251, 240);
+using palette::black;
+using palette::cream;
+using palette::dark;
+using palette::face;
+using palette::light;
+using palette::white;
 
 // Checks each point against its colour, naming the first that differs.
 bool showsAt(const QImage& pixels, const QList<QPoint>& points, const QList<QColor>& colours)

@@ -16,16 +16,16 @@
 #include "images/draw_rules.h"
 #include "images/embedded.h"
 #include "form_fixture.h"
+#include "palette.h"
 #include "shown_form.h"
 
 Q_DECLARE_METATYPE(layout::Picture)
 
 namespace {
 
-const QColor black(0, 0, 0);
-const QColor light(255, 255, 255);
-const QColor dark(128, 128, 128);
-const QColor white(255, 255, 255);
+using palette::black;
+using palette::dark;
+using palette::light;
 
 const QStringList rightPane{"pDiagramm1", "pDiagramm2", "iKarte1", "iKarte2", "pInformation"};
 
@@ -134,7 +134,7 @@ void DistributionTest::wideningUncoversTheStripMap()
     const QImage narrow = form_->clientArea()->grab().toImage();
     // Narrow: the panel ends at x 792 (320 + 473 - 1); beyond it the screen's cream.
     QCOMPARE(narrow.pixelColor(320 + 472, 300), dark);
-    QCOMPARE(narrow.pixelColor(320 + 473, 300), QColor(255, 251, 240));
+    QCOMPARE(narrow.pixelColor(320 + 473, 300), palette::cream);
 
     click("bAdditional");
     const QImage pixels = panel->grab().toImage();
@@ -180,7 +180,7 @@ void DistributionTest::stripNameIsUnderlined()
     QVERIFY2(inkAbove > 150, qPrintable(QString::number(inkAbove)));
     for (int y = 186; y < 198; ++y)
         for (int x = 18; x < 16 + 137; x += 3)
-            QCOMPARE(pixels.pixelColor(x, y), white);
+            QCOMPARE(pixels.pixelColor(x, y), palette::window);
 }
 
 void DistributionTest::stripMapTooltipOnlyWhileWide()

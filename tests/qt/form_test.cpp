@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "captions.h"
 #include "element_by_name.h"
 #include "form_fixture.h"
+#include "palette.h"
 #include "shown_form.h"
 #include "controls/look.h"
 #include "layout/window.h"
@@ -39,7 +41,7 @@ private:
 
 void FormTest::windowSettings()
 {
-    QCOMPARE(form_->windowTitle(), "Projekttag - Deutsche Siedler in Deutsch-Quelvarien - Geschichte LK");
+    QCOMPARE(form_->windowTitle(), captions::window);
     QCOMPARE(form_->clientArea()->size(), QSize(992, 626));
     // The frame is fixed: neither the user nor a layout can change the size.
     QCOMPARE(form_->minimumSize(), form_->maximumSize());
@@ -121,11 +123,10 @@ void FormTest::aScreenNeededEarlyIsBuiltAtOnce()
 void FormTest::clientAreaIsCream()
 {
     const QImage pixels = form_->clientArea()->grab().toImage();
-    const QColor cream(255, 251, 240);
     // The home panel (to y 624) outside its ellipse, and the client area's own
     // last row (y 625), are cream.
     for (const QPoint point : {QPoint(2, 2), QPoint(990, 300), QPoint(30, 624), QPoint(10, 625), QPoint(991, 625)})
-        QCOMPARE(pixels.pixelColor(point), cream);
+        QCOMPARE(pixels.pixelColor(point), palette::cream);
 }
 
 void FormTest::everyControlMirrorsTheState_data()

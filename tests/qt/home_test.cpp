@@ -12,16 +12,18 @@
 #include "controls/look.h"
 #include "element_by_name.h"
 #include "form_fixture.h"
+#include "palette.h"
 #include "shown_form.h"
 
 namespace {
 
-const QColor cream(255, 251, 240);
-const QColor face(212, 208, 200);  // the ellipse's fill, clActiveBorder of the scheme
-const QColor black(0, 0, 0);
-const QColor white(255, 255, 255);
-const QColor light(255, 255, 255);
-const QColor dark(128, 128, 128);
+using palette::black;
+using palette::cream;
+using palette::dark;
+using palette::light;
+using palette::white;
+// The home diagram's ellipse is filled with it.
+const QColor ellipse = palette::activeBorder;
 
 bool near(QColor actual, QColor expected, int tolerance)
 {
@@ -61,7 +63,7 @@ void HomeTest::diagramPixels_data()
         << QList<QPoint>{{48, 316}, {52, 316}, {948, 316}, {952, 316}, {500, 8}, {500, 12}, {500, 620}, {500, 624}}
         << black;
     QTest::newRow("ellipse fill")
-        << QList<QPoint>{{53, 316}, {947, 316}, {500, 13}, {500, 619}, {200, 316}, {800, 500}} << face;
+        << QList<QPoint>{{53, 316}, {947, 316}, {500, 13}, {500, 619}, {200, 316}, {800, 500}} << ellipse;
     // 297 x 113 at 352, 272: outline 5 px, white inside, round corners.
     QTest::newRow("title box outline")
         << QList<QPoint>{{352, 328}, {356, 328}, {644, 328}, {648, 328}, {420, 272}, {420, 276}, {420, 380},
@@ -69,7 +71,7 @@ void HomeTest::diagramPixels_data()
         << black;
     QTest::newRow("title box inside") << QList<QPoint>{{357, 328}, {643, 328}, {420, 277}, {420, 379}} << white;
     QTest::newRow("title box corners are round") << QList<QPoint>{{352, 272}, {648, 272}, {352, 384}, {648, 384}}
-                                                 << face;
+                                                 << ellipse;
     // The bars: upper y 208-216 and lower y 448-456 over x 304-696; the
     // vertical ones x 496-504 from y 216 to the box and from it to y 448.
     QTest::newRow("upper bar")
@@ -82,7 +84,7 @@ void HomeTest::diagramPixels_data()
         << black;
     QTest::newRow("beside the bars")
         << QList<QPoint>{{305, 207}, {305, 217}, {695, 457}, {495, 240}, {505, 240}, {495, 420}, {505, 420}}
-        << face;
+        << ellipse;
     // The frames (145 x 57) are lowered: dark left and top, light right and
     // bottom. The left frames lie above the bars they meet, so their light
     // right column crosses the bar's end; the upper right frame lies below
@@ -143,7 +145,7 @@ void HomeTest::flagIsDrawnScaledDown()
             blue = pixels.pixelColor(x, y).blue() > 120 && pixels.pixelColor(x, y).red() < 80;
     QVERIFY(blue);
     for (const QPoint outside : {QPoint(415, 70), QPoint(585, 70), QPoint(500, 63), QPoint(500, 169)})
-        QCOMPARE(pixels.pixelColor(outside), face);
+        QCOMPARE(pixels.pixelColor(outside), ellipse);
 }
 
 void HomeTest::buttonsSitInsideTheirFrames()

@@ -19,18 +19,21 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "captions.h"
 #include "content/texts.h"
 #include "controls/TPanel.h"
 #include "controls/look.h"
 #include "element_by_name.h"
 #include "form_fixture.h"
+#include "palette.h"
 #include "shown_form.h"
 
 namespace {
 
-const QColor titleBar(10, 36, 106);
-const QColor light(255, 255, 255);
-const QColor dark(128, 128, 128);
+using palette::dark;
+using palette::light;
+// The overlays' rings and title bar.
+const QColor titleBar = palette::activeCaption;
 
 }  // namespace
 
@@ -152,7 +155,7 @@ void OverlaysTest::sourcesListScrollsAndStaysUnchanged()
     QTest::keyClicks(list, "abc");
     QTest::keyClick(list, Qt::Key_Backspace);
     QCOMPARE(list->toPlainText(), text);
-    QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QCOMPARE(list->palette().color(QPalette::Text), palette::blue);
 }
 
 void OverlaysTest::addressesWrapAtTheRightEdge()
@@ -254,12 +257,12 @@ void OverlaysTest::exitAsksFirst()
                     .arg(box->windowTitle(), box->text(), buttons.join(','))
                     .arg(box->icon())
                     .arg(box->defaultButton() ? box->defaultButton()->text() : QString());
-        if (box->windowTitle() == "Confirm")
+        if (box->windowTitle() == captions::confirm)
             seen.last() += "|escape " + (box->escapeButton() ? box->escapeButton()->text() : QString());
         // The box is answered whatever it showed, and what it showed is
         // compared once the program goes on: a check failing here would
         // leave the box waiting for ever.
-        if (box->windowTitle() == "Information") {
+        if (box->windowTitle() == captions::information) {
             QTest::keyClick(box, Qt::Key_Return);
         } else if (answer == "escape") {
             QTest::keyClick(box, Qt::Key_Escape);
@@ -282,15 +285,21 @@ void OverlaysTest::exitAsksFirst()
 
     QTRY_COMPARE(seen.size(), ends ? 2 : 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(seen[0],
-             QString("Confirm|Soll das Programm wirklich beendet werden?|&Yes,&No|%1|default &Yes|escape &No")
-                 .arg(int(QMessageBox::Question)));
+    // The question's box with the core's title, text and captions: "Yes"
+    // then "No", Enter answering Yes and Escape No.
+    using layout::BoxAnswer;
+    using layout::confirmExit;
+    const QString yes = captions::text(captions::buttonOf(confirmExit, BoxAnswer::Yes));
+    const QString no = captions::text(captions::buttonOf(confirmExit, BoxAnswer::No));
+    QCOMPARE(seen[0], QString("%1|%2|%3,%4|%5|default %3|escape %4")
+                          .arg(captions::confirm, captions::text(confirmExit.text), yes, no)
+                          .arg(int(QMessageBox::Question)));
     if (ends) {
         // One line naming the four makers and the years the program was
         // made in, from the first to the last.
         const QStringList information = seen[1].split('|');
         QCOMPARE(information.size(), 5);
-        QCOMPARE(information[0], "Information");
+        QCOMPARE(information[0], captions::information);
         const QString notice = information[1];
         QVERIFY2(!notice.contains('\n'), qPrintable(notice));
         for (const std::string_view maker :
@@ -298,7 +307,8 @@ void OverlaysTest::exitAsksFirst()
             QVERIFY2(notice.contains(controls::textOf(maker)), qPrintable(notice));
         const QRegularExpressionMatch years = QRegularExpression("(\\d{4})\\s*[–-]\\s*(\\d{4})").match(notice);
         QVERIFY2(years.hasMatch() && years.captured(1).toInt() < years.captured(2).toInt(), qPrintable(notice));
-        QCOMPARE(information.mid(2).join('|'), QString("OK|%1|default OK").arg(int(QMessageBox::Information)));
+        const QString ok = captions::text(captions::buttonOf(layout::makersInformation, layout::BoxAnswer::Ok));
+        QCOMPARE(information.mid(2).join('|'), QString("%1|%2|default %1").arg(ok).arg(int(QMessageBox::Information)));
         QTRY_VERIFY(!form_->isVisible());
     } else {
         QVERIFY(form_->isVisible());

@@ -14,12 +14,13 @@
 #include "controls/look.h"
 #include "element_by_name.h"
 #include "form_fixture.h"
+#include "palette.h"
 #include "shown_form.h"
 
 namespace {
 
-const QColor cream(255, 251, 240);
-const QColor black(0, 0, 0);
+using palette::black;
+using palette::cream;
 
 }  // namespace
 
