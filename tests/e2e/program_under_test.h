@@ -169,6 +169,18 @@ public:
     // (event_loop.h); false after the time.
     bool settled(int timeoutMs = answerTimeoutMs) { return eventLoop::settled(x_, window_, pid_, timeoutMs); }
 
+    // A click with the left button at `point` on the screen, handed on to
+    // the program: the window manager holds a press on a window it manages
+    // until it has done its own part (focus, raise) and only then lets the
+    // program have it, so the program may see the click after input sent
+    // later. Returns once the manager has handled it; false if it did not.
+    bool click(QPoint point)
+    {
+        x_.click(point);
+        return x_.syncWithWindowManager(window_, answerTimeoutMs)
+            || failed(QStringLiteral("the window manager did not answer after a click"));
+    }
+
     // Waits until the main window holds the keyboard and the program has
     // heard so. When a box that had the keyboard goes, the window manager
     // gives it back to the main window in its own time.
