@@ -107,12 +107,22 @@ public:
             || failed(QStringLiteral("the ended program's windows stayed on the display"));
     }
 
-    // Everything the program wrote on stderr since it started. It writes
-    // nothing there, whatever it is given to do: no toolkit warning either.
+    // Everything the program wrote on stderr since it started.
     const QByteArray& errors()
     {
         errors_ += process_.readAllStandardError();
         return errors_;
+    }
+
+    // Ends the program (stop()); false, with failure() saying why, if it
+    // wrote anything on stderr, which it never does, whatever it was given
+    // to do (no toolkit warning either), or its windows stayed.
+    bool endedQuietly()
+    {
+        const bool gone = stop();
+        if (!errors().isEmpty())
+            return failed("the program wrote on stderr:\n" + QString::fromLocal8Bit(errors()));
+        return gone;
     }
 
     QProcess& process() { return process_; }

@@ -163,7 +163,7 @@ void SoakTest::survivesRoughUse()
     QVERIFY2(now == atStart, qPrintable(QString("after Restart and %1 presses of Tab the home screen differs from the one at start").arg(tabs)));
     qInfo("after Restart, %d presses of Tab brought the focus back to the first home button", tabs);
 
-    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
+    QVERIFY2(program_.endedQuietly(), program_.failure());
 }
 
 QTEST_GUILESS_MAIN(SoakTest)
