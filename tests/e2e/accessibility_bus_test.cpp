@@ -310,9 +310,7 @@ void AccessibilityBusTest::cleanup()
             qInfo("what the buses said:\n%s", log.readAll().constData());
     }
     application_ = {};
-    QVERIFY2(program_.stop(), program_.failure());
-    // Whatever the test did, the program never complains on stderr.
-    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
+    QVERIFY2(program_.endedQuietly(), program_.failure());
 }
 
 Accessible AccessibilityBusTest::application()

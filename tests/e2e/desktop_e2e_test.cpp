@@ -74,8 +74,7 @@ void DesktopE2ETest::init()
 
 void DesktopE2ETest::cleanup()
 {
-    QVERIFY2(program_.stop(), program_.failure());
-    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
+    QVERIFY2(program_.endedQuietly(), program_.failure());
 }
 
 QString DesktopE2ETest::textProperty(const char* property)

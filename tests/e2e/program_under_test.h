@@ -107,12 +107,22 @@ public:
             || failed(QStringLiteral("the ended program's windows stayed on the display"));
     }
 
-    // Everything the program wrote on stderr since it started. It writes
-    // nothing there, whatever it is given to do: no toolkit warning either.
+    // Everything the program wrote on stderr since it started.
     const QByteArray& errors()
     {
         errors_ += process_.readAllStandardError();
         return errors_;
+    }
+
+    // Ends the program (stop()); false, with failure() saying why, if it
+    // wrote anything on stderr, which it never does, whatever it was given
+    // to do (no toolkit warning either), or its windows stayed.
+    bool endedQuietly()
+    {
+        const bool gone = stop();
+        if (!errors().isEmpty())
+            return failed("the program wrote on stderr:\n" + QString::fromLocal8Bit(errors()));
+        return gone;
     }
 
     QProcess& process() { return process_; }
@@ -168,6 +178,18 @@ public:
     // Waits until the program has done everything it was sent
     // (event_loop.h); false after the time.
     bool settled(int timeoutMs = answerTimeoutMs) { return eventLoop::settled(x_, window_, pid_, timeoutMs); }
+
+    // A click with the left button at `point` on the screen, handed on to
+    // the program: the window manager holds a press on a window it manages
+    // until it has done its own part (focus, raise) and only then lets the
+    // program have it, so the program may see the click after input sent
+    // later. Returns once the manager has handled it; false if it did not.
+    bool click(QPoint point)
+    {
+        x_.click(point);
+        return x_.syncWithWindowManager(window_, answerTimeoutMs)
+            || failed(QStringLiteral("the window manager did not answer after a click"));
+    }
 
     // Waits until the main window holds the keyboard and the program has
     // heard so. When a box that had the keyboard goes, the window manager

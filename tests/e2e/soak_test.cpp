@@ -58,9 +58,10 @@ private:
         return true;
     }
     bool asksToExit() { return x_.titlesOfProcess(program_.pid()).contains(captions::confirm); }
-    // Answers the question of "Exit" with Escape while it is up; false if
-    // the question does not go or the program ended.
-    bool declineExit();
+    // Answers the question of "Exit" with Escape if it is up, and waits
+    // until it has gone and the window has the keyboard back; says what
+    // went wrong, or nothing.
+    QString declineExit();
     QImage homeScreen() { return x_.grab(QRect(program_.areaOrigin(), clientArea)); }
     // Moves the pointer off the window, so that no tooltip is up.
     void pointerAway() { x_.moveMouse(QPoint(0, 0)); }
@@ -77,19 +78,17 @@ void SoakTest::initTestCase()
     QCOMPARE(x_.clientSize(program_.window()), windowContents);
 }
 
-bool SoakTest::declineExit()
+QString SoakTest::declineExit()
 {
-    return QTest::qWaitFor(
-        [this] {
-            if (program_.process().state() != QProcess::Running)
-                return false;
-            if (!asksToExit())
-                return true;
-            // The question takes the keyboard once the window manager shows it.
-            x_.pressKeys({"Escape"});
-            return settled() && !asksToExit();
-        },
-        ProgramUnderTest::answerTimeoutMs);
+    if (!asksToExit())
+        return {};
+    if (!program_.answerBox(captions::confirm, "Escape"))
+        return program_.failure();
+    if (!QTest::qWaitFor([this] { return !asksToExit(); }, ProgramUnderTest::answerTimeoutMs))
+        return QStringLiteral("the question of Exit stayed");
+    if (!program_.keyboardBack())
+        return program_.failure();
+    return {};
 }
 
 void SoakTest::survivesRoughUse()
@@ -106,7 +105,7 @@ void SoakTest::survivesRoughUse()
         if (kind < 40) {
             // A click anywhere on the menu bar or the client area.
             const QPoint point(random.bounded(windowContents.width()), random.bounded(windowContents.height()));
-            x_.click(origin + point);
+            QVERIFY2(program_.click(origin + point), program_.failure());
         } else if (kind < 55) {
             // A menu by its access key, then one of the items' keys.
             x_.pressKeys({"Alt_L", menuKeys[random.bounded(menuKeys.size())]});
@@ -115,7 +114,8 @@ void SoakTest::survivesRoughUse()
             x_.pressKeys(plainKeys[random.bounded(plainKeys.size())]);
         }
         QVERIFY2(settled(), qPrintable(QString("no answer after action %1").arg(action + 1)));
-        QVERIFY2(declineExit(), qPrintable(QString("the question of Exit stayed after action %1").arg(action + 1)));
+        const QString declined = declineExit();
+        QVERIFY2(declined.isEmpty(), qPrintable(QString("after action %1: %2").arg(action + 1).arg(declined)));
         const QStringList titles = x_.titlesOfProcess(program_.pid());
         QVERIFY2(!titles.contains(captions::information),
                  qPrintable(QString("the program was about to end after action %1: %2").arg(action + 1).arg(titles.join(" | "))));
@@ -130,17 +130,8 @@ void SoakTest::survivesRoughUse()
         x_.pressKeys({"Escape"});
         QVERIFY(settled());
     }
-    // Rough use can leave the menu bar in a state where Alt+D does not open
-    // the menu at once (seen once in many runs, the window holding the
-    // keyboard); Escape and another Alt+D do.
-    for (int attempt = 0; attempt < 3 && !x_.menuShownBy(program_.pid()); ++attempt) {
-        if (attempt > 0) {
-            x_.pressKeys({"Escape"});
-            QVERIFY(settled());
-        }
-        x_.pressKeys({"Alt_L", "d"});
-        QVERIFY(settled());
-    }
+    x_.pressKeys({"Alt_L", "d"});
+    QVERIFY(settled());
     if (!x_.menuShownBy(program_.pid())) {
         program_.saveScreen("soak-no-menu");
         QFAIL(qPrintable(QString("Alt+D opened no menu; the window %1 the keyboard")
@@ -150,24 +141,29 @@ void SoakTest::survivesRoughUse()
     QVERIFY(settled());
 
     // The home screen as at start, once the keyboard focus is back on the
-    // first home button, where it was at start: Tab moves it there from
-    // any other home button or from none.
-    bool same = false;
-    QImage now;
-    for (int tabs = 0; tabs <= 6 && !same; ++tabs) {
-        if (tabs > 0) {
-            x_.pressKeys({"Tab"});
-            QVERIFY(settled());
-        }
-        same = QTest::qWaitFor([&] { return (now = homeScreen()) == atStart; }, 1000);
+    // first home button, where it was at start. Restart leaves the focus
+    // where rough use put it: on one of the home buttons, or on none when
+    // the screen that held it closed. A person presses Tab until the first
+    // button has it; Tab walks the home buttons in order and comes round
+    // to the first within one press per button. How many presses that
+    // takes depends on the actions, not on timing: every run of one seed
+    // takes the same number.
+    const int homeButtons = int(programWindow::buttonsIn("pHauptformular").size());
+    QImage now = homeScreen();
+    int tabs = 0;
+    for (; now != atStart && tabs < homeButtons; ++tabs) {
+        x_.pressKeys({"Tab"});
+        QVERIFY(settled());
+        now = homeScreen();
     }
-    if (!same) {
+    if (now != atStart) {
         programWindow::saveScreenshot(atStart, "soak-start");
         programWindow::saveScreenshot(now, "soak-after-restart");
     }
-    QVERIFY2(same, "after Restart the home screen differs from the one at start");
+    QVERIFY2(now == atStart, qPrintable(QString("after Restart and %1 presses of Tab the home screen differs from the one at start").arg(tabs)));
+    qInfo("after Restart, %d presses of Tab brought the focus back to the first home button", tabs);
 
-    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
+    QVERIFY2(program_.endedQuietly(), program_.failure());
 }
 
 QTEST_GUILESS_MAIN(SoakTest)

@@ -88,9 +88,7 @@ void WindowE2ETest::cleanup()
 {
     if (QTest::currentTestFailed())
         program_.saveScreen(QString::fromLatin1(QTest::currentTestFunction()));
-    QVERIFY2(program_.stop(), program_.failure());
-    // Whatever the test did, the program never complains on stderr.
-    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
+    QVERIFY2(program_.endedQuietly(), program_.failure());
 }
 
 void WindowE2ETest::titleSizeColourAndPlace()

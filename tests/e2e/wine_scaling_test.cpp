@@ -54,8 +54,7 @@ void WineScalingTest::scaledWindowShowsWhole()
     QCOMPARE(at(120, 316), palette::activeBorder);
     QCOMPARE(at(500, 300), palette::white);
 
-    QVERIFY2(program_.stop(), program_.failure());
-    QVERIFY2(program_.errors().isEmpty(), program_.errors().constData());
+    QVERIFY2(program_.endedQuietly(), program_.failure());
 }
 
 QTEST_GUILESS_MAIN(WineScalingTest)
