@@ -202,15 +202,18 @@ public:
     }
 
     // Waits until the program's box of this title is up, holds the keyboard
-    // and the program has heard so, then presses `key` in it. A key pressed
-    // before the window manager gave the box the keyboard would go to the
-    // main window, which the box blocks.
+    // and the program has heard so, then presses `key` in it. For the Linux
+    // program, a key pressed before the window manager gave the box the
+    // keyboard would go to the main window, which the box blocks. Wine hands
+    // every key its windows get to the window it made active itself, the
+    // box, whichever of them the window manager gave the keyboard (openbox
+    // now and then leaves it with the main window).
     bool answerBox(const QString& title, const QString& key)
     {
         Window box = 0;
         if (!QTest::qWaitFor([&] { return (box = windowTitled(title)) != 0; }, answerTimeoutMs))
             return failed(title + " did not come up");
-        if (!QTest::qWaitFor([&] { return x_.hasInputFocus(box); }, answerTimeoutMs))
+        if (!underWine && !QTest::qWaitFor([&] { return x_.hasInputFocus(box); }, answerTimeoutMs))
             return failed(title + " did not get the keyboard");
         if (!settled())
             return failed(title + " came up, but the program did not settle");
