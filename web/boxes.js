@@ -27,8 +27,9 @@ function boxIcon(asks) {
   return svg;
 }
 
-// Shows the box and resolves with the index of the button that answered.
-function showBox(box, font) {
+// Shows the box, scaled as the window is, and resolves with the index of
+// the button that answered.
+function showBox(box, font, scale) {
   return new Promise((resolve) => {
     const dialog = element('dialog', 'box');
     const title = element('div', 'box-title');
@@ -40,6 +41,7 @@ function showBox(box, font) {
     dialog.setAttribute('aria-labelledby', title.id);
     dialog.setAttribute('aria-describedby', text.id);
     applyFont(dialog, font);
+    dialog.style.zoom = String(scale);
     const body = element('div', 'box-body');
     body.append(boxIcon(box.asks), text);
     const row = element('div', 'box-buttons');

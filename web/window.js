@@ -132,7 +132,7 @@ class PresentationWindow {
     this.tooltip.hide();
     this.core.exitStart();
     for (let box = this.core.shownBox(); box; box = this.core.shownBox())
-      this.core.boxAnswer(await showBox(box, this.core.windowFont));
+      this.core.boxAnswer(await showBox(box, this.core.windowFont, this.scale));
     this.dialogueOpen = false;
     if (this.core.exitClosesWindow()) this.end();
   }
@@ -271,7 +271,9 @@ class PresentationWindow {
     this.stage.style.top = `${Math.max(0, Math.floor((window.innerHeight - height * scale) / 2))}px`;
     this.stage.style.width = `${width * scale}px`;
     this.stage.style.height = `${height * scale}px`;
+    this.scale = scale;
     this.tooltip.scale = scale;
+    for (const box of document.querySelectorAll('dialog.box')) box.style.zoom = String(scale);
     this.drawPicturesOnScreen();
   }
 

@@ -76,6 +76,7 @@ const nearestSource = (target, length, stretchedLength) => Math.floor(target * l
 
 describe('fitting the window to the viewport', () => {
   let reference;
+  let referenceBox;
   const shares = new Map();
 
   for (const viewport of viewports)
@@ -155,6 +156,28 @@ describe('fitting the window to the viewport', () => {
           }
         }
         assert.equal(differing, 0, `${differing} of ${width * height} device pixels differ, the first at ${first}`);
+      });
+
+      it('scales Exit\'s question with the window and centres it', async () => {
+        await page.keyboard.press('Alt+d');
+        await page.keyboard.press('e');
+        const confirm = page.getByRole('dialog', { name: 'Confirm' });
+        await confirm.waitFor();
+        const box = await confirm.evaluate((dialog) => {
+          const { left, top, width, height } = dialog.getBoundingClientRect();
+          const text = dialog.querySelector('.box-text').getBoundingClientRect();
+          return { left, top, width, height, textHeight: text.height };
+        });
+        await page.keyboard.press('Escape');
+        await confirm.waitFor({ state: 'detached' });
+        if (viewport.width === windowSize.width && viewport.ratio === 1) referenceBox = box;
+        assert.ok(referenceBox, 'the box at the window\'s own size was measured first');
+        const scale = boxes.frame.width / windowSize.width;
+        for (const size of ['width', 'height', 'textHeight'])
+          assert.ok(Math.abs(box[size] - referenceBox[size] * scale) <= 1,
+            `${size} ${box[size]} instead of ${referenceBox[size] * scale}`);
+        assert.ok(Math.abs(2 * box.left + box.width - viewport.width) <= 1, `left ${box.left}, width ${box.width}`);
+        assert.ok(Math.abs(2 * box.top + box.height - viewport.height) <= 1, `top ${box.top}, height ${box.height}`);
       });
     });
 

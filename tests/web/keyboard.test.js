@@ -72,8 +72,6 @@ describe('the keyboard', () => {
   it('Enter on the focused button clicks it, and Space too', async () => {
     await page.keyboard.press('Enter');
     assert.deepEqual(await shownOf(page, watched), ['gbBesiedelung']);
-    page.on('console', (m) => console.log('console', m.text()));
-    await page.evaluate(() => { document.addEventListener('keydown', e => console.log('down', e.key, document.activeElement.dataset.name), true); document.addEventListener('click', e => console.log('click', e.target.closest('[data-name]')?.dataset.name), true); });
     await press(page, ['Tab', 'Tab', 'Space']);
     assert.deepEqual(await shownOf(page, watched), ['gbBesiedelung', 'pBesiedlung']);
   });
