@@ -233,8 +233,23 @@ function setButtonCaption(button, row, caption, width) {
   button.dataset.caption = caption;
 }
 
+// Whether the reader's language is written right to left, as the page's
+// locale (the browser's language) says.
+function localeReadsRightToLeft() {
+  try {
+    const locale = new Intl.Locale(navigator.language);
+    const info = locale.getTextInfo ? locale.getTextInfo() : locale.textInfo;
+    return info?.direction === 'rtl';
+  } catch {
+    return false;
+  }
+}
+
+// A label set to read right to left does so only under a locale written
+// that way; its width is its text's either way, so its right edge stays.
 function buildLabel(row, core) {
   const label = element('div', 'control label');
+  if (row.rightToLeft && localeReadsRightToLeft()) label.dir = 'rtl';
   const caption = core.captionOf(row.row);
   const line = lineOf(row.font);
   label.style.width = `${textWidth(caption, row.font)}px`;

@@ -16,7 +16,7 @@ export const docsPath = (name) => path.join(root, 'docs', name);
 export const windowSize = { width: 992, height: 645 };
 export const menuBarHeight = 19;
 
-export async function openBrowser({ viewport = windowSize, deviceScaleFactor = 1, hasTouch = false } = {}) {
+export async function openBrowser({ viewport = windowSize, deviceScaleFactor = 1, hasTouch = false, locale } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'presentation-profile-'));
   const args = [
     '--disable-background-networking',
@@ -33,6 +33,7 @@ export async function openBrowser({ viewport = windowSize, deviceScaleFactor = 1
     viewport,
     deviceScaleFactor,
     hasTouch,
+    locale,
   });
   return {
     context,
