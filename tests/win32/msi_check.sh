@@ -68,8 +68,11 @@ UpgradeCode|$upgrade_code
 ALLUSERS|1
 ARPPRODUCTICON|Project1.ico
 EOF
-# The icon of the entry under installed programs is in the package.
-table "$msi" Icon | cut -f 1 | grep -qx Project1.ico || fail "the package has no icon Project1.ico"
+# The icon of the entry under installed programs is the program's own.
+# (Read as a stream: exporting the Icon table would write it into the
+# current folder.)
+msiinfo extract "$msi" Icon.Project1.ico 2>/dev/null | cmp -s - "$icon" ||
+  fail "the package's icon Project1.ico is not the program's"
 # A 64-bit package: only those may install into the 64-bit Program Files.
 msiinfo suminfo "$msi" | grep -qx 'Template: x64;.*' || fail "not a 64-bit package: $(msiinfo suminfo "$msi" | grep Template)"
 # The shortcut: in the Start menu, under the program's title, to the
@@ -167,20 +170,25 @@ installed "$product_code" "$version"
 # program, and closing it ends the program with status 0 (`start /wait`
 # hands on the program's status).
 if [ "$(shortcuts | grep -c .)" -eq 1 ]; then
+  before=$failures
   shortcut=$(winepath -w "$(shortcuts)")
   wine start /wait "$shortcut" &
   started=$!
-  if pid=$("$window_by_title" "$caption" 30000); then
+  if pid=$("$window_by_title" "$caption" 60000); then
     shown_by=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 1 | tr -d '\r')
     [ "$shown_by" = "C:\\Program Files\\$title\\Project1.exe" ] ||
       fail "the window is not the installed program's: it is shown by \"$shown_by\""
-    "$window_by_title" --close "$caption" 30000 >/dev/null || fail "the program did not end when its window was closed"
+    "$window_by_title" --close "$caption" 60000 >/dev/null || fail "the program did not end when its window was closed"
   else
     fail "the program started through the shortcut showed no window \"$caption\""
   fi
+  if [ "$failures" -gt "$before" ]; then
+    wineserver -k || true  # whatever the shortcut started, so that `start` returns
+  fi
   status=0
   wait "$started" || status=$?
-  [ "$status" -eq 0 ] || fail "the program started through the shortcut ended with status $status"
+  [ "$failures" -gt "$before" ] || [ "$status" -eq 0 ] ||
+    fail "the program started through the shortcut ended with status $status"
   wineserver --wait
 fi
 

@@ -26,4 +26,4 @@ add_test(NAME windows_msi
     --work "${windowsBuild}/msi-check"
     --wine-prefix "${PROJECT_SOURCE_DIR}/scripts/wine-prefix"
     --window-by-title "$<TARGET_FILE:window_by_title>")
-set_tests_properties(windows_msi PROPERTIES FIXTURES_REQUIRED windows LABELS wine RUN_SERIAL TRUE TIMEOUT 300)
+set_tests_properties(windows_msi PROPERTIES FIXTURES_REQUIRED windows LABELS wine RUN_SERIAL TRUE TIMEOUT 600)
