@@ -12,14 +12,37 @@
 
 namespace win32 {
 
+namespace {
+
+// The common controls (the tooltips) from the system folder: the program
+// imports nothing that Windows would look for beside it first. The library
+// stays loaded for as long as the program runs.
+void loadCommonControls()
+{
+    HMODULE library = LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!library)
+        return;  // the tooltips' window is refused, and a box says so
+    using Initialise = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
+    const auto initialise =
+        reinterpret_cast<Initialise>(reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
+    const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    if (initialise)
+        initialise(&commonControls);
+}
+
+}  // namespace
+
 int runProgram(HINSTANCE instance)
 {
+    // A library put beside the program, in a Downloads folder or on a USB
+    // stick, is never taken for one of the system's, whoever asks for it:
+    // COM, the Imaging Component or Windows' own libraries.
+    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
     // The Windows Imaging Component decodes the JPEG pictures.
     const ComApartment com;
     if (!com)
         return EXIT_FAILURE;
-    const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&commonControls);
+    loadCommonControls();
     try {
         TApplication Application(instance);
         Application.setTitle(layout::form.applicationTitle);

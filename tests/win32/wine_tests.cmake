@@ -10,3 +10,13 @@ add_test(NAME windows_window COMMAND env "WINEPREFIX=${windowsBuild}/wineprefix"
   wine "${windowsBuild}/tests/win32/window_check.exe")
 set_tests_properties(windows_window PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine RUN_SERIAL TRUE
   TIMEOUT 120)
+
+# Libraries named after three of Windows' own, put beside a copy of the
+# program with Wine preferring them to its own: none is loaded while the
+# program shows its screens and ends (planted_libraries.sh).
+add_test(NAME windows_planted_libraries
+  COMMAND env "WINEPREFIX=${windowsBuild}/wineprefix"
+    bash "${PROJECT_SOURCE_DIR}/tests/win32/planted_libraries.sh" "${windowsBuild}/Project1.exe"
+    "${windowsBuild}/tests/win32/visit_check.exe" "${windowsBuild}/tests/win32/announcing")
+set_tests_properties(windows_planted_libraries PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine
+  RUN_SERIAL TRUE TIMEOUT 120)
