@@ -30,6 +30,23 @@ void loadCommonControls()
         initialise(&commonControls);
 }
 
+// Windows may have opened the window on a monitor of another resolution
+// than the system's: it is scaled for that monitor as if moved onto it.
+void followMonitor(HWND window, int pixelsPerInch)
+{
+    // Looked up, not imported: older Windows 10 lacks it, and has one
+    // resolution for every monitor.
+    using GetDpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiOf = reinterpret_cast<GetDpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT monitors = dpiOf ? dpiOf(window) : 0;
+    if (monitors == 0 || int(monitors) == pixelsPerInch)
+        return;
+    RECT place{};
+    GetWindowRect(window, &place);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(monitors, monitors), reinterpret_cast<LPARAM>(&place));
+}
+
 }  // namespace
 
 int runProgram(HINSTANCE instance)
@@ -46,7 +63,9 @@ int runProgram(HINSTANCE instance)
     try {
         TApplication Application(instance);
         Application.setTitle(layout::form.applicationTitle);
-        TForm1 Form1(instance, Application.handle(), Scaling::ofScreen());
+        const Scaling scaling = Scaling::ofScreen();
+        TForm1 Form1(instance, Application.handle(), scaling);
+        followMonitor(Form1.handle(), scaling.pixelsPerInch);
         return Application.Run(Form1);
     } catch (const WindowsFailure& failure) {
         // Told once the program's windows are gone.

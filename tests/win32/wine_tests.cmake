@@ -20,3 +20,14 @@ add_test(NAME windows_planted_libraries
     "${windowsBuild}/tests/win32/visit_check.exe" "${windowsBuild}/tests/win32/announcing")
 set_tests_properties(windows_planted_libraries PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine
   RUN_SERIAL TRUE TIMEOUT 120)
+
+# The window moved between monitors of 96 and 144 pixels per inch, compared
+# with windows started at each (monitor_change_check.cpp). The window at 144
+# needs a screen that holds it whole; the prefix's Wine server, still running
+# for the test before on another display, is let go first.
+add_test(NAME windows_monitor_change
+  COMMAND env -u DISPLAY "${PROJECT_SOURCE_DIR}/scripts/with-display" --screen 1920x1200
+    env "WINEPREFIX=${windowsBuild}/wineprefix" WINEDEBUG=-all
+    sh -c "wineserver --wait && exec wine \"$0\"" "${windowsBuild}/tests/win32/monitor_change_check.exe")
+set_tests_properties(windows_monitor_change PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine RUN_SERIAL TRUE
+  TIMEOUT 180)
