@@ -168,17 +168,24 @@ public:
     }
 
     // Tells the window it now lies on a monitor of this resolution, as
-    // Windows does, suggesting a place of the size Windows reckoned.
-    RECT moveToMonitor(int pixelsPerInch, POINT place)
+    // Windows does, suggesting a place of the size Windows reckoned; where
+    // the window put itself in answer, before the window manager has its
+    // say under Wine (it may still be placing the window it just mapped).
+    struct Moved {
+        RECT suggested;
+        RECT placed;
+    };
+    Moved moveToMonitor(int pixelsPerInch, POINT place)
     {
         SIZE size{};
         SendMessageW(handle(), WM_GETDPISCALEDSIZE, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
                      reinterpret_cast<LPARAM>(&size));
-        const RECT suggested{place.x, place.y, place.x + size.cx, place.y + size.cy};
+        Moved moved{{place.x, place.y, place.x + size.cx, place.y + size.cy}, {}};
         SendMessageW(handle(), WM_DPICHANGED, MAKEWPARAM(pixelsPerInch, pixelsPerInch),
-                     reinterpret_cast<LPARAM>(&suggested));
+                     reinterpret_cast<LPARAM>(&moved.suggested));
+        GetWindowRect(handle(), &moved.placed);
         settle();
-        return suggested;
+        return moved;
     }
 
 private:
@@ -219,7 +226,7 @@ void movedAndBack(const Case& test, int number)
         const Picture& started;
     } moves[] = {{144, {40, 30}, at144}, {96, {90, 60}, at96}};
     for (const Move& move : moves) {
-        const RECT suggested = window.moveToMonitor(move.pixelsPerInch, move.place);
+        const auto [suggested, placed] = window.moveToMonitor(move.pixelsPerInch, move.place);
         for (const std::string_view caption : test.after)
             window.choose(caption);
         const std::string what = std::string(test.name) + ", moved to " + std::to_string(move.pixelsPerInch)
@@ -232,10 +239,8 @@ void movedAndBack(const Case& test, int number)
             save(move.started, name + "-started.bmp");
         }
         check(differ.empty(), what + "as started there" + (differ.empty() ? "" : " (" + differ + ")"));
-        RECT frame{};
-        GetWindowRect(window.handle(), &frame);
-        check(frame.left == suggested.left && frame.top == suggested.top,
-              what + "at the place suggested (" + std::to_string(frame.left) + "," + std::to_string(frame.top) + ")");
+        check(placed.left == suggested.left && placed.top == suggested.top,
+              what + "at the place suggested (" + std::to_string(placed.left) + "," + std::to_string(placed.top) + ")");
     }
 }
 

@@ -22,12 +22,23 @@ set_tests_properties(windows_planted_libraries PROPERTIES FIXTURES_REQUIRED "win
   RUN_SERIAL TRUE TIMEOUT 120)
 
 # The window moved between monitors of 96 and 144 pixels per inch, compared
-# with windows started at each (monitor_change_check.cpp). The window at 144
-# needs a screen that holds it whole; the prefix's Wine server, still running
-# for the test before on another display, is let go first.
-add_test(NAME windows_monitor_change
-  COMMAND env -u DISPLAY "${PROJECT_SOURCE_DIR}/scripts/with-display" --screen 1920x1200
-    env "WINEPREFIX=${windowsBuild}/wineprefix" WINEDEBUG=-all
-    sh -c "wineserver --wait && exec wine \"$0\"" "${windowsBuild}/tests/win32/monitor_change_check.exe")
-set_tests_properties(windows_monitor_change PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine RUN_SERIAL TRUE
-  TIMEOUT 180)
+# with windows started at each (monitor_change_check.cpp), on a system at
+# 96 (a desktop PC with a second screen) and at 144 (a laptop at 150 % with
+# a projector). The window at 144 needs a screen that holds it whole; the
+# prefix's Wine server, still running for the test before on another
+# display, is let go first.
+foreach(system 96 144)
+  if(system EQUAL 96)
+    set(prefix "${windowsBuild}/wineprefix")
+    set(prefixFixture wine)
+  else()
+    set(prefix "${windowsBuild}/wineprefix-${system}")
+    set(prefixFixture wine${system})
+  endif()
+  add_test(NAME windows_monitor_change_${system}
+    COMMAND env -u DISPLAY "${PROJECT_SOURCE_DIR}/scripts/with-display" --screen 1920x1200
+      env "WINEPREFIX=${prefix}" WINEDEBUG=-all
+      sh -c "wineserver --wait && exec wine \"$0\"" "${windowsBuild}/tests/win32/monitor_change_check.exe")
+  set_tests_properties(windows_monitor_change_${system} PROPERTIES FIXTURES_REQUIRED "windows;${prefixFixture}"
+    LABELS wine RUN_SERIAL TRUE TIMEOUT 180)
+endforeach()
