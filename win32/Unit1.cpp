@@ -33,6 +33,7 @@ constexpr wchar_t formClassName[] = L"TForm1";
 constexpr wchar_t panelClassName[] = L"TPanel";
 constexpr wchar_t groupBoxClassName[] = L"TGroupBox";
 constexpr wchar_t iconName[] = L"IDI_ICON1";
+constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 WNDCLASSEXW classDescription(const wchar_t* name, WNDPROC procedure, HINSTANCE instance, HICON icon = nullptr,
                              HICON smallIcon = nullptr)
@@ -91,9 +92,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
       controls_(layout::controlCount),
       painter_(controls_, state_.values(), scaling_)
 {
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    RECT frame{0, 0, scaling_(layout::form.clientWidth), scaling_(layout::form.clientHeight)};
-    AdjustWindowRectEx(&frame, style, TRUE, 0);
+    const RECT frame = frameAround(clientSize(), formStyle, 0, true, scaling_.pixelsPerInch);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     // Centred once on the whole desktop, across all screens.
@@ -102,7 +101,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
     OwnedMenu menu(CreateMenu());
     form_.reset(createWindow({.className = formClassName,
                               .text = wide(layout::form.caption).c_str(),
-                              .style = style,
+                              .style = formStyle,
                               .left = left,
                               .top = top,
                               .width = width,
@@ -129,6 +128,11 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
     // first frame is out, or at once when something needs them.
     buildControls(BuildScope::ShownNow);
     state_.setObserver(this);
+}
+
+SIZE TForm1::clientSize() const
+{
+    return {scaling_(layout::form.clientWidth), scaling_(layout::form.clientHeight)};
 }
 
 void TForm1::Show()
@@ -179,7 +183,7 @@ bool TForm1::buildRest()
     return true;
 }
 
-void TForm1::buildControl(std::size_t row)
+void TForm1::placeControl(std::size_t row)
 {
     const layout::Control& entry = entryOf(row);
     const ElementId element = ElementId::atRow(row);
@@ -189,6 +193,33 @@ void TForm1::buildControl(std::size_t row)
     const int left = scaling_(state_.left(element));
     const int top = scaling_(entry.top);
     control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(entry.height)};
+    switch (entry.kind) {
+    case Kind::Label: {
+        const SIZE text = measureLine(control.font, wide(entry.caption));
+        const look::Size size = look::labelSize(font, text.cx, text.cy);
+        const int height = look::namedFaceLine(font) ? scaling_(size.height) : size.height;
+        control.rect.right = control.rect.left + size.width;
+        control.rect.bottom = control.rect.top + height;
+        break;
+    }
+    case Kind::Image:
+        // A picture is decoded when it first comes on screen; one that takes
+        // its own size is needed for its place at once.
+        control.picture.reset();
+        control.picturePrepared = false;
+        if (entry.autoSize)
+            painter_.preparePicture(row);
+        break;
+    default: break;
+    }
+}
+
+void TForm1::buildControl(std::size_t row)
+{
+    const layout::Control& entry = entryOf(row);
+    const ElementId element = ElementId::atRow(row);
+    BuiltControl& control = controls_[row];
+    placeControl(row);
 
     const auto create = [&](DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style) {
         const bool container = entry.kind == Kind::Panel || entry.kind == Kind::GroupBox;
@@ -217,20 +248,8 @@ void TForm1::buildControl(std::size_t row)
         create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(entry.lines),
                WS_TABSTOP | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | (entry.verticalScrollBar ? WS_VSCROLL : 0));
         break;
-    case Kind::Label: {
-        const SIZE text = measureLine(control.font, wide(entry.caption));
-        const look::Size size = look::labelSize(font, text.cx, text.cy);
-        const int height = look::namedFaceLine(font) ? scaling_(size.height) : size.height;
-        control.rect.right = control.rect.left + size.width;
-        control.rect.bottom = control.rect.top + height;
-        break;
-    }
+    case Kind::Label:
     case Kind::Image:
-        // A picture is decoded when it first comes on screen; one that takes
-        // its own size is needed for its place at once.
-        if (entry.autoSize)
-            painter_.preparePicture(row);
-        break;
     case Kind::Shape:
     case Kind::Bevel: break;
     }
@@ -278,6 +297,51 @@ void TForm1::buildTooltips()
                              .instance = instance_});
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, look::tooltipDelayMs);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, look::tooltipDurationMs);
+}
+
+void TForm1::rescale(int pixelsPerInch, POINT place)
+{
+    scaling_ = Scaling::atPixelsPerInch(pixelsPerInch);
+    // The controls still show in the old fonts until they have their new ones.
+    const auto oldFonts = std::move(fonts_);
+    fonts_.clear();
+    painter_.forgetDrawings();
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        BuiltControl& control = controls_[row];
+        if (!control.built)
+            continue;
+        placeControl(row);
+        if (control.window) {
+            // Sized first, then given its font, as when it was made: a memo
+            // reckons its scroll bar from the font and the size it then has.
+            SetWindowPos(control.window, nullptr, control.rect.left, control.rect.top,
+                         control.rect.right - control.rect.left, control.rect.bottom - control.rect.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+            SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
+        }
+        if (entryOf(row).showHint) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = TTTOOLINFOW_V2_SIZE;
+            tool.hwnd = parentWindow(row);
+            tool.uId = row;
+            tool.rect = control.rect;
+            SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+    // The client area as a window started on this monitor has it, the frame
+    // around it as Windows draws it there; the menu bar may take more room
+    // than reckoned with, as at start.
+    const RECT frame = frameAround(clientSize(), formStyle, 0, true, pixelsPerInch);
+    const int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    SetWindowPos(form_.get(), nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(form_.get(), &client);
+    if (const int missing = clientSize().cy - (client.bottom - client.top); missing != 0) {
+        height += missing;
+        SetWindowPos(form_.get(), nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(form_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void TForm1::addTooltip(std::size_t row)
@@ -343,6 +407,22 @@ LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         break;
     case WM_SYSCOLORCHANGE: onSystemColoursChanged(); break;
+    case WM_GETDPISCALEDSIZE: {
+        // Moved onto a monitor of another resolution: the size the window
+        // will take there, for Windows to reckon the place it suggests.
+        const Scaling there = Scaling::atPixelsPerInch(LOWORD(wParam));
+        const SIZE client{there(layout::form.clientWidth), there(layout::form.clientHeight)};
+        const RECT frame = frameAround(client, formStyle, 0, true, LOWORD(wParam));
+        *reinterpret_cast<SIZE*>(lParam) = {frame.right - frame.left, frame.bottom - frame.top};
+        return TRUE;
+    }
+    case WM_DPICHANGED: {
+        // Moved onto a monitor of another resolution: scaled anew as if
+        // started there, at the place Windows suggests.
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        rescale(LOWORD(wParam), POINT{suggested.left, suggested.top});
+        return 0;
+    }
     case WM_ACTIVATE: onActivate(wParam); return 0;
     case WM_SYSCOMMAND:
         // Minimised, the program goes to its task bar button, the main window with it.

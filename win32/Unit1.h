@@ -72,7 +72,17 @@ private:
     void onSystemColoursChanged();
     void onActivate(WPARAM wParam);
 
+    // The client area's size at the window's scaling.
+    SIZE clientSize() const;
+    // Scales the window anew for a monitor of `pixelsPerInch`, as a window
+    // started there is scaled: fonts, places and sizes of every control
+    // built, the client area and the frame around it, its top left corner at `place`.
+    void rescale(int pixelsPerInch, POINT place);
+
     void buildControls(navigation::BuildScope scope);
+    // A control's font and place in its parent (for a label, its text's
+    // size; an image that takes its picture's size, decoded for it).
+    void placeControl(std::size_t row);
     void buildControl(std::size_t row);
     void placeInStack(std::size_t row);
     void addTooltip(std::size_t row);

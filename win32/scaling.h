@@ -15,6 +15,13 @@ struct Scaling {
 
     // Measures the height of "0" in the window's font at the screen's pixels per inch.
     static Scaling ofScreen();
+    // The same at the pixels per inch of a monitor the window is moved to.
+    static Scaling atPixelsPerInch(int pixelsPerInch);
 };
+
+// The window's frame around a client area of `client`, at the pixels per
+// inch of the monitor it is on: the title bar, the menu bar and the edges
+// grow with the monitor where Windows knows how (Windows 10 from 1607 on).
+RECT frameAround(SIZE client, DWORD style, DWORD exStyle, bool menu, int pixelsPerInch);
 
 }  // namespace win32

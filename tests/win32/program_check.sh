@@ -16,13 +16,21 @@ size=$(stat -c %s "$exe")
 kind=$(file -b "$exe")
 [[ $kind == "PE32+ executable (GUI) x86-64"* ]] || fail "not a 64-bit GUI program: $kind"
 
-# Libraries every Windows 10 and 11 has in its system folder.
-system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll shlwapi.dll msvcrt.dll "
+# Only libraries Windows always takes from its system folder (its known
+# DLLs), never from beside the program. The common controls are not among
+# them: the program loads them from the system folder itself.
+known_dlls=" kernel32.dll user32.dll gdi32.dll ole32.dll shlwapi.dll msvcrt.dll "
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
 [ -n "$imports" ] || fail "no import table found"
 for dll in $imports; do
-  [[ $system_dlls == *" $dll "* ]] || fail "imports $dll, which Windows does not bring"
+  [[ $known_dlls == *" $dll "* ]] || fail "imports $dll, which Windows would look for beside the program first"
 done
+
+# Scaled by the monitor it is on, with the whole system's scaling for
+# Windows that know no better.
+manifest=$(strings -n 8 "$exe" | sed -n '/<assembly /,/<\/assembly>/p')
+grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$manifest" || fail "the manifest does not declare per-monitor scaling"
+grep -q '<dpiAware [^>]*>true<' <<<"$manifest" || fail "the manifest lacks the system-wide dpiAware fallback"
 
 # The version record's file and product version.
 for field in FileVersion ProductVersion; do

@@ -27,3 +27,35 @@ add_test(NAME windows_msi
     --wine-prefix "${PROJECT_SOURCE_DIR}/scripts/wine-prefix"
     --window-by-title "$<TARGET_FILE:window_by_title>")
 set_tests_properties(windows_msi PROPERTIES FIXTURES_REQUIRED windows LABELS wine RUN_SERIAL TRUE TIMEOUT 600)
+
+# Libraries named after three of Windows' own, put beside a copy of the
+# program with Wine preferring them to its own: none is loaded while the
+# program shows its screens and ends (planted_libraries.sh).
+add_test(NAME windows_planted_libraries
+  COMMAND env "WINEPREFIX=${windowsBuild}/wineprefix"
+    bash "${PROJECT_SOURCE_DIR}/tests/win32/planted_libraries.sh" "${windowsBuild}/Project1.exe"
+    "${windowsBuild}/tests/win32/visit_check.exe" "${windowsBuild}/tests/win32/announcing")
+set_tests_properties(windows_planted_libraries PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine
+  RUN_SERIAL TRUE TIMEOUT 120)
+
+# The window moved between monitors of 96 and 144 pixels per inch, compared
+# with windows started at each (monitor_change_check.cpp), on a system at
+# 96 (a desktop PC with a second screen) and at 144 (a laptop at 150 % with
+# a projector). The window at 144 needs a screen that holds it whole; the
+# prefix's Wine server, still running for the test before on another
+# display, is let go first.
+foreach(system 96 144)
+  if(system EQUAL 96)
+    set(prefix "${windowsBuild}/wineprefix")
+    set(prefixFixture wine)
+  else()
+    set(prefix "${windowsBuild}/wineprefix-${system}")
+    set(prefixFixture wine${system})
+  endif()
+  add_test(NAME windows_monitor_change_${system}
+    COMMAND env -u DISPLAY "${PROJECT_SOURCE_DIR}/scripts/with-display" --screen 1920x1200
+      env "WINEPREFIX=${prefix}" WINEDEBUG=-all
+      sh -c "wineserver --wait && exec wine \"$0\"" "${windowsBuild}/tests/win32/monitor_change_check.exe")
+  set_tests_properties(windows_monitor_change_${system} PROPERTIES FIXTURES_REQUIRED "windows;${prefixFixture}"
+    LABELS wine RUN_SERIAL TRUE TIMEOUT 180)
+endforeach()
