@@ -1,10 +1,10 @@
 // The page in Debian's Chromium, headless, against a minimal page of the
 // same size and colour with one line of text (minimal.html): start-up,
 // every click of the visit in bench/visit.h at device pixel ratios 1 and
-// 2, the file's size and the page's memory after the visit. Times come
-// from Chromium's own timing of paints and input events, read from its
-// trace: navigation to the first contentful frame, and each input event's
-// time stamp to the frame presented after the page handled it.
+// 2, the file's size and the page's memory after the visit. Times are
+// Chromium's own: its paint timing, from navigation to the first frame
+// with content, and, read from its trace, its timing of input events, from
+// an event's time stamp to the frame presented after the page handled it.
 //
 //   node bench/web/page_bench.mjs [--runs N]   (20 start-ups of each page and
 //                                               5 visits at each ratio unless given)
@@ -39,7 +39,7 @@ function options() {
 
 // The visit the desktop benchmarks click through, read from their header:
 // the names in `path`, as many as its declared size.
-export function readVisit() {
+function readVisit() {
   const source = fs.readFileSync(path.join(here, '..', 'visit.h'), 'utf8');
   const declaration = source.match(/std::array<std::string_view,\s*(\d+)>\s*path\s*\{([\s\S]*?)\};/);
   if (!declaration) throw new Error('bench/visit.h: no `path` array found');
@@ -57,16 +57,16 @@ const median = (values) => {
 const ms = (value) => `${value.toFixed(1).padStart(6)} ms`;
 const verdict = (met) => (met ? 'met' : 'MISSED');
 
-// Until the page has started and ended two frames: what the last input
-// changed is on its way to the screen.
+// Until the page has begun two frames: what the last input changed is on
+// its way to the screen.
 const settle = (page) => page.evaluate(() => new Promise((done) => {
   requestAnimationFrame(() => requestAnimationFrame(() => done()));
 }));
 
 // From navigation to the first frame with content, as Chromium presented
-// it. The presentation's page is empty until its window is built whole, in
-// one task, so its first contentful frame is the first with the home
-// diagram; the minimal page's is the one with its label.
+// it. The presentation's page is empty until its window is made with the
+// home screen, in one task, so its first contentful frame is the first with
+// the home diagram; the minimal page's is the one with its label.
 async function startUp(context, url) {
   const page = await context.newPage();
   await page.goto(url);
