@@ -1,0 +1,280 @@
+// The page in Debian's Chromium, headless, against a minimal page of the
+// same size and colour with one line of text (minimal.html): start-up,
+// every click of the visit in bench/visit.h at device pixel ratios 1 and
+// 2, the file's size and the page's memory after the visit. Times are
+// Chromium's own: its paint timing, from navigation to the first frame
+// with content, and, read from its trace, its timing of input events, from
+// an event's time stamp to the frame presented after the page handled it.
+//
+//   node bench/web/page_bench.mjs [--runs N]   (20 start-ups of each page and
+//                                               5 visits at each ratio unless given)
+
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { openBrowser, pagePath, pageUrl, windowSize } from '../../tests/web/browser.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const minimalUrl = pathToFileURL(path.join(here, 'minimal.html')).href;
+
+const targets = { startupRatio: 1.5, clickMs: 16, sizeBytes: 1024 * 1024 };
+
+function options() {
+  let runs = 20;
+  let visits = 5;
+  const args = process.argv.slice(2);
+  for (let i = 0; i < args.length; ++i) {
+    if (args[i] === '--runs' && /^[1-9][0-9]*$/.test(args[i + 1] || '')) {
+      runs = Number(args[++i]);
+      visits = Math.min(visits, runs);
+    } else {
+      console.error('usage: page_bench.mjs [--runs N]');
+      process.exit(2);
+    }
+  }
+  return { runs, visits };
+}
+
+// The visit the desktop benchmarks click through, read from their header:
+// the names in `path`, as many as its declared size.
+function readVisit() {
+  const source = fs.readFileSync(path.join(here, '..', 'visit.h'), 'utf8');
+  const declaration = source.match(/std::array<std::string_view,\s*(\d+)>\s*path\s*\{([\s\S]*?)\};/);
+  if (!declaration) throw new Error('bench/visit.h: no `path` array found');
+  const names = [...declaration[2].replace(/\/\/.*$/gm, '').matchAll(/"([^"\\]*)"/g)].map((m) => m[1]);
+  if (names.length !== Number(declaration[1]))
+    throw new Error(`bench/visit.h: ${names.length} names read, ${declaration[1]} declared`);
+  return names;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const ms = (value) => `${value.toFixed(1).padStart(6)} ms`;
+const verdict = (met) => (met ? 'met' : 'MISSED');
+
+// Until the page has begun two frames: what the last input changed is on
+// its way to the screen.
+const settle = (page) => page.evaluate(() => new Promise((done) => {
+  requestAnimationFrame(() => requestAnimationFrame(() => done()));
+}));
+
+// From navigation to the first frame with content, as Chromium presented
+// it. The presentation's page is empty until its window is made with the
+// home screen, in one task, so its first contentful frame is the first with
+// the home diagram; the minimal page's is the one with its label.
+async function startUp(context, url) {
+  const page = await context.newPage();
+  await page.goto(url);
+  const handle = await page.waitForFunction(() => {
+    const paint = performance.getEntriesByName('first-contentful-paint')[0];
+    return paint && (paint.presentationTime || paint.startTime);
+  }, null, { polling: 20 });
+  const time = await handle.jsonValue();
+  await page.close();
+  return time;
+}
+
+async function startUps(ratio, runs) {
+  const browser = await openBrowser({ deviceScaleFactor: ratio });
+  const times = { presentation: [], minimal: [] };
+  try {
+    // One untimed load of each first: the browser reads each file and
+    // sets up its first renderer once.
+    await startUp(browser.context, pageUrl);
+    await startUp(browser.context, minimalUrl);
+    for (let run = 0; run < runs; ++run) {
+      times.minimal.push(await startUp(browser.context, minimalUrl));
+      times.presentation.push(await startUp(browser.context, pageUrl));
+    }
+  } finally {
+    await browser.close();
+  }
+  return { presentation: median(times.presentation), minimal: median(times.minimal) };
+}
+
+// What one step of the visit presses, found on the page: a button in the
+// client area, or a menu item with its menu's access key and its own.
+async function describeStep(page, name) {
+  return page.evaluate((wanted) => {
+    const item = document.querySelector(`.menu-item[data-name="${wanted}"]`);
+    if (item) {
+      const popup = item.closest('.menu-popup');
+      const title = document.querySelector(`.menu-title[data-name="${popup.dataset.name}"]`);
+      return {
+        menuKey: title.querySelector('.access-key').textContent.toLowerCase(),
+        itemKey: item.querySelector('.access-key').textContent.toLowerCase(),
+        caption: `menu "${item.textContent}"`,
+      };
+    }
+    const button = document.querySelector(`.client-area button[data-name="${wanted}"]`);
+    if (!button) return null;
+    return { caption: `${wanted} "${button.dataset.caption}"` };
+  }, name);
+}
+
+// One step: a button pressed, and once the page has shown the press,
+// released (a button clicks on release); or a menu opened by its access
+// key and its item chosen by its own. The page's clock before and after
+// the timed input marks which of Chromium's input timings are the step's.
+async function step(page, name) {
+  const what = await describeStep(page, name);
+  if (!what) throw new Error(`the visit's "${name}" is neither a button on screen nor a menu item`);
+  if (what.menuKey) {
+    await page.keyboard.press(`Alt+${what.menuKey}`);
+    await settle(page);
+    const from = await page.evaluate(() => performance.now());
+    await page.keyboard.press(what.itemKey);
+    await settle(page);
+    return { caption: what.caption, type: 'keydown', from, to: await page.evaluate(() => performance.now()) };
+  }
+  const box = await page.locator(`.client-area button[data-name="${name}"]`).boundingBox();
+  if (!box) throw new Error(`the visit's button "${name}" is not on screen`);
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await settle(page);
+  const from = await page.evaluate(() => performance.now());
+  await page.mouse.up();
+  await settle(page);
+  return { caption: what.caption, type: 'click', from, to: await page.evaluate(() => performance.now()) };
+}
+
+async function traced(cdp, categories, work) {
+  const events = [];
+  const collect = (data) => events.push(...data.value);
+  cdp.on('Tracing.dataCollected', collect);
+  const complete = new Promise((done) => cdp.once('Tracing.tracingComplete', done));
+  await cdp.send('Tracing.start', {
+    transferMode: 'ReportEvents',
+    traceConfig: { includedCategories: categories, memoryDumpConfig: { triggers: [] } },
+  });
+  let result;
+  try {
+    result = await work();
+  } finally {
+    await cdp.send('Tracing.end');
+    await complete;
+    cdp.off('Tracing.dataCollected', collect);
+  }
+  return { events, result };
+}
+
+// Each step's times, from Chromium's timing of its input event (the
+// release's click, or the item key's keydown): from the event's time stamp
+// to the presentation of the frame after the page handled it, and to the
+// end of the page's own handling.
+function clickTimes(events, steps) {
+  const timings = events
+    .filter((event) => event.name === 'EventTiming' && event.ph === 'b' && event.args && event.args.data)
+    .map((event) => event.args.data);
+  return steps.map((s) => {
+    const mine = timings.filter((t) => t.type === s.type && t.timeStamp >= s.from && t.timeStamp <= s.to);
+    if (mine.length !== 1)
+      throw new Error(`${s.caption}: ${mine.length} ${s.type} timings found in the trace, not 1`);
+    return { frame: mine[0].duration, handled: mine[0].processingEnd - mine[0].timeStamp };
+  });
+}
+
+// The page's memory as Chromium reports it: V8's heap (used, and reserved
+// for it), and the renderer's private memory footprint, the figure of
+// Chromium's task manager, from a memory dump.
+async function memoryOf(cdp, rendererPid) {
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  const { events } = await traced(cdp, ['disabled-by-default-memory-infra'], async () => {
+    const dump = await cdp.send('Tracing.requestMemoryDump', { deterministic: true, levelOfDetail: 'light' });
+    if (!dump.success) throw new Error('Chromium refused the memory dump');
+  });
+  const dump = events.find((event) => event.ph === 'v' && event.pid === rendererPid);
+  const footprint = dump && dump.args.dumps.process_totals.private_footprint_bytes;
+  return {
+    heapUsed: heap.usedSize,
+    heapTotal: heap.totalSize,
+    footprint: footprint === undefined ? NaN : parseInt(footprint, 16),
+  };
+}
+
+async function visits(ratio, count, names) {
+  const browser = await openBrowser({ deviceScaleFactor: ratio });
+  const perStep = names.map(() => []);
+  const handledPerStep = names.map(() => []);
+  let captions = [];
+  let memory;
+  try {
+    for (let run = 0; run < count; ++run) {
+      const page = await browser.context.newPage();
+      await page.goto(pageUrl);
+      await page.waitForFunction(() => document.documentElement.dataset.built === 'all');
+      await settle(page);
+      const cdp = await browser.context.newCDPSession(page);
+      const { events, result: steps } = await traced(cdp, ['devtools.timeline'], async () => {
+        const done = [];
+        for (const name of names) done.push(await step(page, name));
+        return done;
+      });
+      captions = steps.map((s) => s.caption);
+      clickTimes(events, steps).forEach((time, i) => {
+        perStep[i].push(time.frame);
+        handledPerStep[i].push(time.handled);
+      });
+      // The renderer that runs the page: the one that timed its input.
+      const rendererPid = events.find((event) => event.name === 'EventTiming').pid;
+      if (run === count - 1) memory = await memoryOf(cdp, rendererPid);
+      await cdp.detach();
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+  const seen = new Map();
+  const labels = names.map((name, i) => {
+    const times = (seen.get(name) || 0) + 1;
+    seen.set(name, times);
+    return `${captions[i]} ${times === 1 ? 'first' : times === 2 ? 'again' : times === 3 ? '3rd time' : `${times}th time`}`;
+  });
+  return { labels, perStep, handledPerStep, memory };
+}
+
+async function main() {
+  const { runs, visits: visitCount } = options();
+  const names = readVisit();
+
+  const size = fs.statSync(pagePath).size;
+  console.log(`the page in Chromium (${chromiumVersion()}), headless, viewport ${windowSize.width} x ${windowSize.height}`);
+  console.log(`file size:       ${size} bytes   (target <= ${targets.sizeBytes}: ${verdict(size <= targets.sizeBytes)})`);
+
+  for (const ratio of [1, 2]) {
+    console.log();
+    console.log(`device pixel ratio ${ratio}: ${runs} start-ups of each page, alternating, medians; ${visitCount} visits`);
+    const start = await startUps(ratio, runs);
+    const ratioOfStarts = start.presentation / start.minimal;
+    console.log(`first frame:     presentation ${ms(start.presentation)}   minimal page ${ms(start.minimal)}   `
+      + `ratio ${ratioOfStarts.toFixed(2)}   (target <= ${targets.startupRatio}: ${verdict(ratioOfStarts <= targets.startupRatio)})`);
+
+    const { labels, perStep, handledPerStep, memory } = await visits(ratio, visitCount, names);
+    const medians = perStep.map(median);
+    const worst = medians.indexOf(Math.max(...medians));
+    const slowest = Math.max(...perStep.flat());
+    console.log(`click to frame:  ${names.length} clicks, median ${ms(median(medians)).trim()}, `
+      + `worst ${labels[worst]} ${ms(medians[worst]).trim()}   `
+      + `(target <= ${targets.clickMs} ms: ${verdict(medians[worst] <= targets.clickMs)})`);
+    console.log(`                 slowest single click of all visits ${ms(slowest).trim()}`);
+    const mib = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
+    console.log(`memory after the visit: JS heap ${mib(memory.heapUsed)} used of ${mib(memory.heapTotal)}, `
+      + `renderer's private footprint ${mib(memory.footprint)}`);
+    console.log('each click: to the frame, median and slowest of the visits; to the end of its handling, median');
+    labels.forEach((label, i) => {
+      console.log(`  ${label.padEnd(50)} ${ms(medians[i])} ${ms(Math.max(...perStep[i]))}   ${ms(median(handledPerStep[i]))}`);
+    });
+  }
+}
+
+function chromiumVersion() {
+  // Debian's starter script says something on stderr that is not ours.
+  return execFileSync('/usr/bin/chromium', ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+}
+
+await main();
