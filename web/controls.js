@@ -337,7 +337,8 @@ function buildImage(row, core, pictures) {
   canvas.setAttribute('role', 'img');
   canvas.setAttribute('aria-label', row.accessibleName || row.name);
   if (row.description) canvas.setAttribute('aria-description', row.description);
-  canvas.picture = pictures.get(row.pictureFile) || null;
+  canvas.pictures = pictures;
+  canvas.pictureFile = row.pictureFile;
   return canvas;
 }
 
@@ -370,7 +371,7 @@ function buildControl(row, core, pictures) {
 // exactly the device pixels its box covers: the browser copies it to the
 // screen pixel for pixel and stretches nothing a second time.
 function drawPicture(canvas, row, core) {
-  const picture = canvas.picture;
+  const picture = canvas.pictures.get(canvas.pictureFile);
   if (!picture) return;
   const stretched = row.stretch || row.autoSize;
   const width = stretched && !row.autoSize ? core.width(row.row) : picture.width;

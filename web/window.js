@@ -16,10 +16,13 @@ async function loadFonts() {
   await Promise.all(faces);
 }
 
-// Every built-in picture, decoded by the browser to its pixels.
-async function decodePictures() {
-  const pictures = new Map();
-  const decoding = [...document.querySelectorAll('script[data-picture]')].map(async (block) => {
+// Built-in pictures, decoded by the browser to their pixels into `pictures`
+// (by file name): those of the files given, or every one. A damaged
+// picture stays out and draws as nothing.
+function decodePictures(pictures, files = null) {
+  const blocks = [...document.querySelectorAll('script[data-picture]')]
+    .filter((block) => !pictures.has(block.dataset.picture) && (!files || files.has(block.dataset.picture)));
+  return Promise.all(blocks.map(async (block) => {
     try {
       const bitmap = await createImageBitmap(new Blob([embeddedBytes(block)]), {
         colorSpaceConversion: 'none',
@@ -33,9 +36,7 @@ async function decodePictures() {
     } catch {
       // A damaged picture draws as nothing.
     }
-  });
-  await Promise.all(decoding);
-  return pictures;
+  }));
 }
 
 class PresentationWindow {
@@ -373,18 +374,27 @@ class Tooltip {
   }
 }
 
+// The first screen is shown as soon as the core, the faces and its own
+// pictures are ready; the other pictures are decoded and the rest of the
+// window built once its first frame is out.
 async function start() {
+  const fonts = loadFonts();
   const core = await loadCore();
   document.title = core.caption;
   useScheme(core.colours);
-  const [pictures] = await Promise.all([decodePictures(), loadFonts()]);
+  const pictures = new Map();
+  const first = core.rowsToBuild(false);
+  const firstFiles = new Set(first.map((row) => core.rows[row].pictureFile).filter(Boolean));
+  await Promise.all([decodePictures(pictures, firstFiles), fonts]);
   const presentation = new PresentationWindow(core, pictures);
   presentation.build(false);
   presentation.drawPicturesOnScreen();
   presentation.focusFirst();
-  // The rest of the window once the first frame is out.
-  requestAnimationFrame(() => setTimeout(() => {
+  requestAnimationFrame(() => setTimeout(async () => {
     presentation.build(true);
+    await decodePictures(pictures);
+    // A picture clicked onto the screen before it was decoded shows now.
+    presentation.drawPicturesOnScreen();
     document.documentElement.dataset.built = 'all';
   }, 0));
 }

@@ -213,6 +213,10 @@ async function visits(ratio, count, names) {
       const { events, result: steps } = await traced(cdp, ['devtools.timeline'], async () => {
         const done = [];
         for (const name of names) done.push(await step(page, name));
+        // Chromium writes an input's timing once the compositor reports the
+        // frame after it shown, which may come a few frames after the page
+        // drew it: the trace stays open until the last one is surely in.
+        for (let frame = 0; frame < 10; ++frame) await settle(page);
         return done;
       });
       captions = steps.map((s) => s.caption);
