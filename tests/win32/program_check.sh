@@ -17,7 +17,7 @@ kind=$(file -b "$exe")
 [[ $kind == "PE32+ executable (GUI) x86-64"* ]] || fail "not a 64-bit GUI program: $kind"
 
 # Libraries every Windows 10 and 11 has in its system folder.
-system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll shlwapi.dll msvcrt.dll "
+system_dlls=" kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll shlwapi.dll msvcrt.dll "
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
 [ -n "$imports" ] || fail "no import table found"
 for dll in $imports; do
