@@ -626,6 +626,7 @@ void TForm1::changed(ElementId element, Change what)
         if (!state_.visible(element))
             releaseFocusFrom(row);
         ShowWindow(window, state_.visible(element) ? SW_SHOWNA : SW_HIDE);
+        reader_.shownOrHidden(row);
         break;
     case Change::Enabled:
         if (!window)

@@ -637,12 +637,16 @@ LRESULT CALLBACK ReaderTree::adoptedProcedure(HWND window, UINT message, WPARAM 
 
 void ReaderTree::shownOrHidden(std::size_t row)
 {
-    if (!present() || controls_[row].window || navigation::readerRole(entryOf(row)) == ReaderRole::None)
+    if (!present() || navigation::readerRole(entryOf(row)) == ReaderRole::None)
         return;
-    // Windows tells of windows that show or hide; a control the container
-    // draws is told of here, as a child of the container's object.
-    const bool visible = state_.visible(ElementId::atRow(row));
-    NotifyWinEvent(visible ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE, parentWindow(row), OBJID_CLIENT, childIdOf(row));
+    // Told of as the object a reader gets for the control: a window's own
+    // client object, or a child of its container's. (Windows tells of
+    // windows too, as windows; Wine does not.)
+    const DWORD event = state_.visible(ElementId::atRow(row)) ? EVENT_OBJECT_SHOW : EVENT_OBJECT_HIDE;
+    if (HWND window = controls_[row].window)
+        NotifyWinEvent(event, window, OBJID_CLIENT, CHILDID_SELF);
+    else
+        NotifyWinEvent(event, parentWindow(row), OBJID_CLIENT, childIdOf(row));
 }
 
 }  // namespace win32

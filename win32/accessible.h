@@ -44,7 +44,7 @@ public:
     std::optional<LRESULT> answer(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam);
     // A native control of row `row` answers WM_GETOBJECT from this tree too.
     void adopt(HWND window, std::size_t row);
-    // A control its container draws came or went.
+    // A control came or went: readers are told.
     void shownOrHidden(std::size_t row);
 
     // What the objects read.

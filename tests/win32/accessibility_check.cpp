@@ -1,14 +1,16 @@
 // The Windows program as a screen reader meets it: started as its own
 // process, read from outside through Windows' accessibility interface
 // (AccessibleObjectFromWindow, AccessibleChildren, accName, accRole,
-// accState, accLocation), and driven by the buttons' default actions, as a
-// reader presses them; the one menu command of the visit is chosen by the
-// command the menu item sends. Along the typical visit it checks at each
-// step what a listener hears in the client area against the screen's
-// values taken through the same steps: every control that shows and is in
-// view but decoration, by role, name, whether it can be used, what a
-// picture shows, and where it lies. Prints each failed check and exits
-// non-zero if there was one.
+// accState, accLocation, AccessibleObjectFromEvent), and driven by the
+// buttons' default actions, as a reader presses them; the one menu command
+// of the visit is chosen with the keyboard (SendInput: Alt and the access
+// keys). Along the typical visit it checks at each step what a listener
+// hears in the client area against the screen's values taken through the
+// same steps: every control that shows and is in view but decoration, by
+// role, name, whether it can be used, what a picture shows, and where it
+// lies; the focus at the start; the numbered buttons' own windows called
+// after what they open; and an event that tells of a pane that comes.
+// Prints each failed check and exits non-zero if there was one.
 
 #include <windows.h>
 #include <ole2.h>
@@ -321,15 +323,58 @@ std::vector<Heard> expectedHearing(const navigation::ScreenState& state)
 
 // Waits for `done` while the program runs, reading again whenever the wait
 // for the program's end runs out; false when it ended or `timeoutMs` passed.
+// The events the program raised for readers, as a reader's hook receives them.
+struct Event {
+    DWORD event;
+    HWND window;
+    LONG object;
+    LONG child;
+};
+std::vector<Event> events;
+
+void CALLBACK onEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    events.push_back({event, window, object, child});
+}
+
+// Waits for `done` while the program runs, reading again whenever a
+// message (an event) arrives or the wait for the program's end runs out;
+// false when it ended or `timeoutMs` passed.
 template <typename Condition>
 bool waitFor(HANDLE process, DWORD timeoutMs, Condition done)
 {
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     while (!done()) {
-        if (GetTickCount64() >= deadline || WaitForSingleObject(process, 20) == WAIT_OBJECT_0)
+        if (GetTickCount64() >= deadline
+            || MsgWaitForMultipleObjects(1, &process, FALSE, 20, QS_ALLINPUT) == WAIT_OBJECT_0)
             return done();
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
     }
     return true;
+}
+
+// Whether an event of this kind since `from` leads a reader to an element
+// with this role and name.
+bool eventFor(std::size_t from, DWORD kind, LONG role, const std::string& name)
+{
+    for (std::size_t i = from; i < events.size(); ++i) {
+        const Event event = events[i];
+        if (event.event != kind)
+            continue;
+        IAccessible* object = nullptr;
+        VARIANT child;
+        VariantInit(&child);
+        if (FAILED(AccessibleObjectFromEvent(event.window, DWORD(event.object), DWORD(event.child), &object, &child)))
+            continue;
+        const Object found(object);
+        const bool itself = child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+        VariantClear(&child);
+        if (itself && roleOf(found) == role && nameOf(found) == name)
+            return true;
+    }
+    return false;
 }
 
 // The key that goes with the letter after "&" in a caption.
@@ -589,7 +634,16 @@ void typicalVisit(Reader& reader, HANDLE process)
             check(bool(target), std::string(step.what) + ": something to press called \"" + step.name + "\"");
             if (!target)
                 return;
+            const std::size_t eventsBefore = events.size();
             check(SUCCEEDED(target->accDoDefaultAction(self())), std::string(step.what) + ": pressed");
+            // A reader is told of what comes: here of the map's pane.
+            if (std::string_view(step.what) == "map 1")
+                check(waitFor(process, answerTimeoutMs,
+                              [&] {
+                                  return eventFor(eventsBefore, EVENT_OBJECT_SHOW, ROLE_SYSTEM_PANE,
+                                                  "Karte: Landverteilung 1902");
+                              }),
+                      std::string(step.what) + ": a reader is told that the map's pane shows");
             state.click(navigation::ElementId::atRow(layout::findControl(step.button)));
         }
         reader.checkHearing(state, step.what);
@@ -636,6 +690,9 @@ int main()
         return EXIT_FAILURE;
     }
     Reader reader(started.hProcess, started.dwProcessId);
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_FOCUS, nullptr, onEvent,
+                                               started.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    check(hook != nullptr, "a hook for the program's events");
     check(reader.findWindow(), "the program's window shows");
     if (reader.window()) {
         const Object area = reader.client();
@@ -654,6 +711,8 @@ int main()
         TerminateProcess(started.hProcess, EXIT_FAILURE);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
+    if (hook)
+        UnhookWinEvent(hook);
     CoUninitialize();
     std::printf("%d failed\n", failures);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
