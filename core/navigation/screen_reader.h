@@ -37,10 +37,14 @@ constexpr ReaderRole readerRole(const layout::Control& control)
 // for the button that reads "1"), or else its caption as it reads now, so
 // that the button that widens the information panel is heard as its arrow
 // points.
+constexpr std::string_view readerName(const layout::Control& control, std::string_view captionNow)
+{
+    return control.accessibleName.empty() ? captionNow : control.accessibleName;
+}
+
 inline std::string_view readerName(const ScreenValues& values, ElementId element)
 {
-    const std::string_view own = element.layout().accessibleName;
-    return own.empty() ? values.caption(element) : own;
+    return readerName(element.layout(), values.caption(element));
 }
 
 // A rectangle: left and top inside, right and bottom outside.
