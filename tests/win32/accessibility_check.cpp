@@ -626,7 +626,10 @@ void typicalVisit(Reader& reader, HANDLE process)
 
     for (const Step& step : visit) {
         if (step.menuItem) {
+            // Keys go to the window in front: the program's, once the window manager has made it so.
             SetForegroundWindow(reader.window());
+            check(waitFor(process, answerTimeoutMs, [&] { return GetForegroundWindow() == reader.window(); }),
+                  std::string(step.what) + ": the program's window is in front");
             check(reader.chooseMenuItem(step.menuItem), std::string(step.what) + ": chosen by its keys");
             check(state.choose(step.menuItem), std::string(step.what) + ": a command of the screen");
         } else {
