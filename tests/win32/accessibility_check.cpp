@@ -8,8 +8,9 @@
 // hears in the client area against the screen's values taken through the
 // same steps: every control that shows and is in view but decoration, by
 // role, name, whether it can be used, what a picture shows, and where it
-// lies; the focus at the start; the numbered buttons' own windows called
-// after what they open; and an event that tells of a pane that comes.
+// lies; the focus at the start; a memo's text as its value; the numbered
+// buttons' own windows called after what they open; and an event that tells
+// of a pane that comes.
 // Prints each failed check and exits non-zero if there was one.
 
 #include <windows.h>
@@ -113,6 +114,13 @@ std::string descriptionOf(const Object& object)
     BSTR description = nullptr;
     const HRESULT result = object->get_accDescription(self(), &description);
     return taken(result, description);
+}
+
+std::string valueOf(const Object& object)
+{
+    BSTR value = nullptr;
+    const HRESULT result = object->get_accValue(self(), &value);
+    return taken(result, value);
 }
 
 LONG numberOf(const Object& object, HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, VARIANT*))
@@ -664,6 +672,12 @@ void typicalVisit(Reader& reader, HANDLE process)
         } else if (what == "Informationen") {
             check(!reader.usable(ROLE_SYSTEM_GRAPHIC, "Karte: Caprivi-Zipfel"),
                   what + ": the strip map lies beyond the narrow panel's edge");
+            // The memo's text is there to be read, line by line as it shows.
+            const Object memo = reader.usable(ROLE_SYSTEM_TEXT, "Informationen");
+            std::string expected;
+            for (const char c : layout::windowControls[layout::findControl("Memo6")].lines)
+                expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            check(memo && valueOf(memo) == expected, what + ": the memo's text is its value");
         } else if (what == "Caprivi-Zipfel ->") {
             check(bool(reader.usable(ROLE_SYSTEM_PUSHBUTTON, "Caprivi-Zipfel <-")),
                   what + ": the button is called as its caption now reads");
