@@ -614,7 +614,7 @@ void ReaderTree::adopt(HWND window, std::size_t row)
     auto adopted = std::make_unique<Adopted>(Adopted{nullptr, this, row});
     if (!SetPropW(window, adoptedProperty, adopted.get()))
         return;
-    adopted->original = reinterpret_cast<WNDPROC>(
+    adopted->native = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ReaderTree::adoptedProcedure)));
     adopted_.push_back(std::move(adopted));
 }
@@ -622,17 +622,17 @@ void ReaderTree::adopt(HWND window, std::size_t row)
 LRESULT CALLBACK ReaderTree::adoptedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto* adopted = static_cast<const Adopted*>(GetPropW(window, adoptedProperty));
-    if (!adopted || !adopted->original)
+    if (!adopted || !adopted->native)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_GETOBJECT)
         if (const std::optional<LRESULT> answer = adopted->tree->answer(window, adopted->row, wParam, lParam))
             return *answer;
-    const WNDPROC original = adopted->original;
+    const WNDPROC native = adopted->native;
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native));
         RemovePropW(window, adoptedProperty);
     }
-    return CallWindowProcW(original, window, message, wParam, lParam);
+    return CallWindowProcW(native, window, message, wParam, lParam);
 }
 
 void ReaderTree::shownOrHidden(std::size_t row)

@@ -61,7 +61,7 @@ public:
 
 private:
     struct Adopted {
-        WNDPROC original;
+        WNDPROC native;  // the control's own procedure
         ReaderTree* tree;
         std::size_t row;
     };
