@@ -112,6 +112,7 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
                               .object = this}));
     // The window's now, destroyed with it.
     menu.release();
+    reader_.setForm(form_.get());
     buildMenu();
     // The menu bar may have taken more room than reckoned with: the client
     // area keeps its size.
@@ -238,6 +239,9 @@ void TForm1::buildControl(std::size_t row)
                           .object = container ? this : nullptr});
         SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
         placeInStack(row);
+        // Windows' own controls are named for screen readers as the layout names them.
+        if (!container)
+            reader_.adopt(control.window, row);
     };
 
     switch (entry.kind) {
@@ -433,7 +437,10 @@ LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         break;
     case WM_CLOSE: FormClose(); return 0;
     case WM_DESTROY: PostQuitMessage(0); break;
-    case WM_NCDESTROY: form_.release(); break;
+    case WM_NCDESTROY:
+        reader_.forget();
+        form_.release();
+        break;
     default: break;
     }
     if (const std::optional<LRESULT> answer = onParentMessage(window, layout::noControl, message, wParam, lParam))
@@ -483,6 +490,7 @@ std::optional<LRESULT> TForm1::onParentMessage(HWND window, std::size_t row, UIN
         break;
     case WM_CTLCOLORSTATIC: return memoColours(wParam, lParam);
     case WM_SETCURSOR: return onSetCursor(window, row, wParam, lParam);
+    case WM_GETOBJECT: return reader_.answer(window, row, wParam, lParam);
     default: break;
     }
     return std::nullopt;
@@ -692,11 +700,13 @@ void TForm1::changed(ElementId element, Change what)
     case Change::Visible:
         if (!window) {
             InvalidateRect(parentWindow(row), &control.rect, FALSE);
+            reader_.shownOrHidden(row);
             break;
         }
         if (!state_.visible(element))
             releaseFocusFrom(row);
         ShowWindow(window, state_.visible(element) ? SW_SHOWNA : SW_HIDE);
+        reader_.shownOrHidden(row);
         break;
     case Change::Enabled:
         if (!window)

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "accessible.h"
 #include "built_control.h"
 #include "gdi.h"
 #include "handles.h"
@@ -125,6 +126,8 @@ private:
     bool activated_ = false;
     bool dragging_ = false;
     std::exception_ptr failure_;
+    // What screen readers meet; its native controls' windows go before it.
+    ReaderTree reader_{controls_, state_};
     // Last, so that it goes first, while everything its messages reach is still there.
     OwnedWindow form_;
 };

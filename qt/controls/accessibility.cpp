@@ -7,11 +7,14 @@
 
 #include <QAccessibleWidget>
 
+#include <vector>
+
 #include "TGroupBox.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "look.h"
+#include "navigation/screen_reader.h"
 
 namespace controls {
 
@@ -28,13 +31,15 @@ bool isDecoration(const QWidget* widget)
 // information panel cuts off the strip map right of its edge.
 bool cutOff(const QWidget* widget)
 {
-    QRect shown = widget->rect();
-    for (const QWidget* inner = widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
-        shown = shown.translated(inner->pos()) & inner->parentWidget()->rect();
-        if (shown.isEmpty())
-            return true;
-    }
-    return false;
+    std::vector<navigation::ReaderBox> boxes;
+    const auto add = [&boxes](const QRect& box) {
+        boxes.push_back({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()});
+    };
+    const QWidget* inner = widget;
+    for (; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget())
+        add(inner->geometry());
+    add(inner->rect());
+    return navigation::cutOff(boxes);
 }
 
 // A control that paints itself. One that its containers cut off is not on
@@ -61,10 +66,15 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        QString text = AccessibleControl::text(kind);
-        if (kind == QAccessible::Name && text.isEmpty())
-            text = static_cast<const Captioned*>(object())->caption();
-        return text;
+        if (kind != QAccessible::Name)
+            return AccessibleControl::text(kind);
+        const std::size_t row = layout::findControl(object()->objectName().toStdString());
+        if (row == layout::noControl)
+            return AccessibleControl::text(kind);
+        const QByteArray caption = static_cast<const Captioned*>(object())->caption().toUtf8();
+        const std::string_view name =
+            navigation::readerName(layout::windowControls[row], std::string_view(caption.constData(), caption.size()));
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
     }
 };
 

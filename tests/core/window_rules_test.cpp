@@ -1,6 +1,7 @@
 // What every window asks of the core besides the screen state: the order
 // it builds its controls in, the Exit dialogue, the colour behind each
-// control, and which built-in face stands in for each face the screens name.
+// control, which built-in face stands in for each face the screens name, and
+// what a screen reader hears of the controls.
 
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "navigation/ScreenState.h"
 #include "navigation/build_order.h"
 #include "navigation/exit_dialogue.h"
+#include "navigation/screen_reader.h"
 
 using layout::BoxAnswer;
 using layout::Colour;
@@ -68,6 +70,9 @@ private slots:
     void coloursBehindControls_data();
     void coloursBehindControls();
     void everyFaceHasABuiltInStandIn();
+    void cutOffByContainers_data();
+    void cutOffByContainers();
+    void everyControlAReaderMeetsHasAName();
 };
 
 void WindowRulesTest::buildsTheScreensOnScreenFirst_data()
@@ -193,6 +198,57 @@ void WindowRulesTest::everyFaceHasABuiltInStandIn()
                  qPrintable(QString::fromUtf8(family->data(), qsizetype(family->size()))));
     }
     QVERIFY(!look::substituteFamily(layout::Font{.face = "Courier", .height = -11}));
+}
+
+using Boxes = std::vector<navigation::ReaderBox>;
+Q_DECLARE_METATYPE(Boxes)
+
+void WindowRulesTest::cutOffByContainers_data()
+{
+    // The control's box, then its containers', innermost first, each in its
+    // container's coordinates; last the client area.
+    QTest::addColumn<Boxes>("boxes");
+    QTest::addColumn<bool>("cutOff");
+
+    const navigation::ReaderBox client{0, 0, 992, 626};
+    // The narrow information panel, and the strip map inside it right of its edge.
+    const navigation::ReaderBox panel{256, 96, 256 + 473, 96 + 425};
+    QTest::newRow("inside") << Boxes{{16, 40, 457, 385}, panel, client} << false;
+    QTest::newRow("right of the container's edge") << Boxes{{488, 184, 488 + 241, 184 + 115}, panel, client}
+                                                    << true;
+    QTest::newRow("across the edge") << Boxes{{400, 184, 641, 299}, panel, client} << false;
+    QTest::newRow("last column inside") << Boxes{{472, 10, 500, 20}, panel, client} << false;
+    QTest::newRow("first column outside") << Boxes{{473, 10, 500, 20}, panel, client} << true;
+    QTest::newRow("above the container") << Boxes{{10, -30, 50, 0}, panel, client} << true;
+    // A label that has not measured its text yet counts as its first pixel.
+    QTest::newRow("empty box inside") << Boxes{{472, 10, 472, 10}, panel, client} << false;
+    QTest::newRow("empty box on the edge") << Boxes{{473, 10, 473, 10}, panel, client} << true;
+    // Inside its own container, which its container cuts off.
+    QTest::newRow("container cut off") << Boxes{{0, 0, 20, 20}, {500, 10, 600, 60}, panel, client} << true;
+    QTest::newRow("container beyond the client area") << Boxes{{0, 0, 20, 20}, {1000, 0, 1100, 50}, client} << true;
+    QTest::newRow("in the client area only") << Boxes{{10, 10, 20, 20}, client} << false;
+}
+
+void WindowRulesTest::cutOffByContainers()
+{
+    QFETCH(Boxes, boxes);
+    QFETCH(bool, cutOff);
+    QCOMPARE(navigation::cutOff(boxes), cutOff);
+}
+
+void WindowRulesTest::everyControlAReaderMeetsHasAName()
+{
+    // On every screen, with the captions the layout starts with: a name
+    // that says something, and for a button more than the number on it.
+    for (const layout::Control& control : layout::windowControls) {
+        if (navigation::readerRole(control) == navigation::ReaderRole::None)
+            continue;
+        const std::string_view name = navigation::readerName(control, control.caption);
+        const QString what = QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
+        QVERIFY2(name.find_first_not_of(" ") != std::string_view::npos, qPrintable(what));
+        if (control.kind == layout::Kind::Button)
+            QVERIFY2(!std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }), qPrintable(what));
+    }
 }
 
 QTEST_APPLESS_MAIN(WindowRulesTest)

@@ -19,7 +19,7 @@ kind=$(file -b "$exe")
 # Only libraries Windows always takes from its system folder (its known
 # DLLs), never from beside the program. The common controls are not among
 # them: the program loads them from the system folder itself.
-known_dlls=" kernel32.dll user32.dll gdi32.dll ole32.dll shlwapi.dll msvcrt.dll "
+known_dlls=" kernel32.dll user32.dll gdi32.dll ole32.dll oleaut32.dll shlwapi.dll msvcrt.dll "
 imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
 [ -n "$imports" ] || fail "no import table found"
 for dll in $imports; do

@@ -59,3 +59,12 @@ foreach(system 96 144)
   set_tests_properties(windows_monitor_change_${system} PROPERTIES FIXTURES_REQUIRED "windows;${prefixFixture}"
     LABELS wine RUN_SERIAL TRUE TIMEOUT 180)
 endforeach()
+
+# The program as a screen reader meets it through Windows' accessibility
+# interface (accessibility_check.cpp): a client of its own starts
+# build-windows/Project1.exe and walks its tree along the typical visit,
+# pressing buttons by their default actions.
+add_test(NAME windows_accessibility COMMAND env "WINEPREFIX=${windowsBuild}/wineprefix" WINEDEBUG=-all
+  wine "${windowsBuild}/tests/win32/accessibility_check.exe")
+set_tests_properties(windows_accessibility PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine RUN_SERIAL TRUE
+  TIMEOUT 180)
