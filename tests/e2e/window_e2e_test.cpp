@@ -78,6 +78,13 @@ void WindowE2ETest::initTestCase()
 
 void WindowE2ETest::init()
 {
+    // In the browser the window and its frame are the browser's, which the
+    // page neither sizes nor decorates: it scales itself to whatever size the
+    // window is given, and the icon is the browser's.
+    static const QStringList browserFrameChecks{"windowManagerOffersNoResizing", "resizeAttemptsLeaveTheSize",
+                                                "canBeMinimised", "carriesItsIcon"};
+    if (ProgramUnderTest::inBrowser && browserFrameChecks.contains(QTest::currentTestFunction()))
+        QSKIP("a check of the window's own frame, which in a browser is the browser's");
     // Started as a user starts it (a failed init() skips cleanup(): start()
     // ends what an earlier test left running first).
     QVERIFY2(program_.start(), program_.failure());
@@ -96,10 +103,13 @@ void WindowE2ETest::titleSizeColourAndPlace()
     QCOMPARE(x_.title(window_), captions::window);
     QCOMPARE(x_.clientSize(window_), windowContents);
 
-    // Centred on the desktop, frame included.
+    // Centred on the desktop, frame included; the browser's window goes
+    // where the window manager puts it.
     const QRect frame = x_.frameRect(window_);
-    QVERIFY2(program_.isCentred(frame),
-             qPrintable(QString("frame at %1,%2 size %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    if (!ProgramUnderTest::inBrowser) {
+        QVERIFY2(program_.isCentred(frame), qPrintable(QString("frame at %1,%2 size %3x%4")
+                                                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    }
 
     // The client area is cream from edge to edge outside the home diagram's
     // ellipse, which is filled in the scheme's active border grey.
@@ -420,13 +430,13 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     for (const char* answer : {"n", "Escape"}) {
         chooseExit();
         QVERIFY2(program_.answerBox(captions::confirm, answer), program_.failure());
-        QTRY_VERIFY_WITH_TIMEOUT(program_.windowTitled(captions::confirm) == 0, answerTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!program_.boxShown(captions::confirm), answerTimeoutMs);
         QCOMPARE(program_.process().state(), QProcess::Running);
     }
     // "&Yes" (the default), then "OK": the program ends with status 0.
     chooseExit();
     QVERIFY2(program_.answerBox(captions::confirm, "Return"), program_.failure());
-    QTRY_VERIFY_WITH_TIMEOUT(program_.windowTitled(captions::information) != 0, answerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(program_.boxShown(captions::information), answerTimeoutMs);
     QCOMPARE(program_.process().state(), QProcess::Running);
     QVERIFY2(program_.answerBox(captions::information, "Return"), program_.failure());
     QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, answerTimeoutMs);
@@ -439,7 +449,7 @@ void WindowE2ETest::chooseFromMenu(const QString& menuKey, const QString& itemKe
     // The window has the keyboard again once a box that had it has gone.
     QVERIFY2(program_.keyboardBack(), program_.failure());
     x_.pressKeys({"Alt_L", menuKey});
-    QVERIFY2(QTest::qWaitFor([this] { return x_.menuShownBy(program_.pid()); }, answerTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([this] { return program_.menuShown(); }, answerTimeoutMs),
              qPrintable("the menu of Alt+" + menuKey + " did not open"));
     x_.pressKeys({itemKey});
 }
