@@ -524,13 +524,15 @@ void WindowE2ETest::focusFollowsTabAndArrowKeys()
     // waited for.
     const auto showsFocus = [&](const QString& control) {
         const QStringList framed = buttonsShowingFocus(state);
+        const QString frameOn = framed.isEmpty() ? QStringLiteral("no button shows the focus")
+                                                 : "the frame is on " + framed.join(", ");
         const std::size_t row = layout::findControl(control.toStdString());
         if (control.isEmpty() || layout::windowControls[row].kind == layout::Kind::Panel)
-            return framed.isEmpty() ? QString() : "the frame is on " + framed.join(", ");
+            return framed.isEmpty() ? QString() : frameOn;
         if (layout::windowControls[row].kind == layout::Kind::Button)
-            return framed == QStringList{control} ? QString() : "the frame is on " + framed.join(", ");
+            return framed == QStringList{control} ? QString() : frameOn;
         if (!framed.isEmpty())
-            return "the frame is on " + framed.join(", ");
+            return frameOn;
         return caretShownIn(control.toStdString(), state) ? QString() : "no caret shows in " + control;
     };
     const auto checkFocus = [&](const QString& when, const QString& control) {
@@ -546,6 +548,8 @@ void WindowE2ETest::focusFollowsTabAndArrowKeys()
     QVERIFY(program_.settled());
     checkFocus(QStringLiteral("at first"), startsOn);
     for (const QString& step : steps) {
+        if (QTest::currentTestFailed())
+            return;
         const QString key = step.section(':', 0, 0);
         QVERIFY2(keys.contains(key), qPrintable(key));
         x_.pressKeys(keys[key]);
