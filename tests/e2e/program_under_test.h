@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,8 +153,14 @@ public:
     // stayed.
     bool stop()
     {
+        if (inBrowser && process_.state() != QProcess::NotRunning) {
+            // Asked to end, the browser closes its window and cleans up
+            // after itself; then what is left of its session goes.
+            process_.terminate();
+            process_.waitForFinished(answerTimeoutMs);
+        }
         if (inBrowser && pid_ != 0)
-            ::kill(-pid_t(pid_), SIGKILL);  // the browser and its helpers, in its session
+            ::kill(-pid_t(pid_), SIGKILL);
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(startTimeoutMs);
@@ -171,6 +178,12 @@ public:
         if (inBrowser) {
             // The browser's helpers end with it; its profile goes once they have.
             const bool helpersEnded = QTest::qWaitFor([&] { return ::kill(-pid_t(ended), 0) != 0; }, answerTimeoutMs);
+            // A browser that could not clean up leaves the folder of its
+            // single-instance socket, which the profile links to.
+            const QFileInfo socket(profile_->filePath(QStringLiteral("SingletonSocket")));
+            const QFileInfo socketFolder(QFileInfo(socket.symLinkTarget()).path());
+            if (socket.isSymLink() && socketFolder.fileName().startsWith(QStringLiteral("org.chromium.Chromium.")))
+                QDir(socketFolder.filePath()).removeRecursively();
             profile_.reset();
             if (!helpersEnded)
                 return failed(QStringLiteral("the browser's helper processes did not end"));
