@@ -1,18 +1,35 @@
 #pragma once
 // The program an end-to-end test drives, started as a user starts it and
-// ended again: the Linux program, or the Windows program under Wine (when
-// compiled with PROJECT1_WINDOWS_EXE). `wine` becomes the Windows program in
-// the process the test starts, so for both builds the program's windows are
-// those its process puts on the display, and its rest is read from that
-// process (event_loop.h). Under Wine, the application's own window of no
-// size, which only gives the task bar its button and the program's title,
-// is not among the windows a user works with.
+// ended again: the Linux program, the Windows program under Wine (when
+// compiled with PROJECT1_WINDOWS_EXE), or the page in Chromium's app window
+// (when compiled with PROJECT1_WEB_PAGE). `wine` becomes the Windows program
+// in the process the test starts, so for both desktop builds the program's
+// windows are those its process puts on the display, and its rest is read
+// from that process (event_loop.h). Under Wine, the application's own window
+// of no size, which only gives the task bar its button and the program's
+// title, is not among the windows a user works with.
+//
+// In the browser the window is Chromium's, found by its title, which the
+// page sets to the window's caption; the menus and Exit's boxes are drawn by
+// the page inside it, so they are found by their pixels, not as windows.
+// Chromium runs with a profile folder of its own, removed afterwards, and in
+// a session of its own, so that ending it ends its helper processes too.
 //
 // A test holds one ProgramUnderTest; its checks wrap the calls that can fail:
 //     QVERIFY2(program_.start(), program_.failure());
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <optional>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "captions.h"
 #include "event_loop.h"
@@ -27,9 +44,15 @@ public:
 #else
     static constexpr bool underWine = false;
 #endif
+#ifdef PROJECT1_WEB_PAGE
+    static constexpr bool inBrowser = true;
+#else
+    static constexpr bool inBrowser = false;
+#endif
     // However busy the machine, the program shows its window within this,
-    // a Wine server and Wine's own processes started first under Wine.
-    static constexpr int startTimeoutMs = underWine ? 20000 : 10000;
+    // a Wine server and Wine's own processes started first under Wine, and
+    // a browser's processes and the page's module in a browser.
+    static constexpr int startTimeoutMs = underWine || inBrowser ? 20000 : 10000;
     // The program answers what it is sent, and the window manager what the
     // program asks of it, within this.
     static constexpr int answerTimeoutMs = 5000;
@@ -60,6 +83,39 @@ public:
         started.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
         process_.setProgram(QStringLiteral("wine"));
         process_.setArguments({QStringLiteral(PROJECT1_WINDOWS_EXE)});
+#elif defined(PROJECT1_WEB_PAGE)
+        profile_.emplace();
+        if (!profile_->isValid())
+            return failed("no folder for the browser's profile: " + profile_->errorString());
+        // An app window without the browser's own bars, whose client is the
+        // page's viewport: asked for at the window's size, it is exactly
+        // that (openbox draws the frame around it). Nothing that would reach
+        // out to the network; the page's console on stderr. The profile
+        // turns off the offer to translate the German page, which Chromium
+        // would show over it.
+        if (!QDir(profile_->path()).mkpath(QStringLiteral("Default")))
+            return failed(QStringLiteral("no folder for the browser's profile settings"));
+        QFile settings(profile_->filePath(QStringLiteral("Default/Preferences")));
+        if (!settings.open(QIODevice::WriteOnly) || settings.write(R"({"translate":{"enabled":false}})") < 0)
+            return failed("the browser's profile settings could not be written: " + settings.errorString());
+        settings.close();
+        const QSize viewport = programWindow::contents;
+        process_.setProgram(QStringLiteral("chromium"));
+        process_.setArguments({
+            QStringLiteral("--no-sandbox"),
+            QStringLiteral("--test-type"),
+            "--user-data-dir=" + profile_->path(),
+            QStringLiteral("--no-first-run"),
+            QStringLiteral("--no-default-browser-check"),
+            QStringLiteral("--disable-background-networking"),
+            QStringLiteral("--disable-component-update"),
+            QStringLiteral("--disable-sync"),
+            QStringLiteral("--password-store=basic"),
+            QStringLiteral("--enable-logging=stderr"),
+            QString("--window-size=%1,%2").arg(viewport.width()).arg(viewport.height()),
+            "--app=" + QUrl::fromLocalFile(QStringLiteral(PROJECT1_WEB_PAGE)).toString(),
+        });
+        process_.setChildProcessModifier([] { ::setsid(); });
 #else
         process_.setProgram(QStringLiteral(PROJECT1_PATH));
 #endif
@@ -74,6 +130,9 @@ public:
             return failed(QStringLiteral("the program's window did not show"));
         // The Linux program centres its window once more when the window
         // manager has told it the size of the frame.
+        // The browser's window goes where the window manager puts it.
+        if (inBrowser)
+            placement = Placement::Anywhere;
         const auto placed = [&] { return placement == Placement::Anywhere || isCentred(x_.frameRect(window_)); };
         if (!QTest::qWaitFor([&] { return placed() && paintedToItsLastPixel(); }, startTimeoutMs)) {
             saveScreen(QString::fromLatin1(QTest::currentTestFunction()) + "-start");
@@ -94,6 +153,14 @@ public:
     // stayed.
     bool stop()
     {
+        if (inBrowser && process_.state() != QProcess::NotRunning) {
+            // Asked to end, the browser closes its window and cleans up
+            // after itself; then what is left of its session goes.
+            process_.terminate();
+            process_.waitForFinished(answerTimeoutMs);
+        }
+        if (inBrowser && pid_ != 0)
+            ::kill(-pid_t(pid_), SIGKILL);
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(startTimeoutMs);
@@ -103,14 +170,43 @@ public:
         const qint64 ended = pid_;
         pid_ = 0;
         window_ = 0;
-        return QTest::qWaitFor([&] { return x_.titlesOfProcess(ended).isEmpty(); }, answerTimeoutMs)
-            || failed(QStringLiteral("the ended program's windows stayed on the display"));
+        const bool gone = QTest::qWaitFor(
+            [&] { return x_.titlesOfProcess(ended).isEmpty() && (!inBrowser || ownWindows().isEmpty()); },
+            answerTimeoutMs);
+        if (!gone)
+            return failed(QStringLiteral("the ended program's windows stayed on the display"));
+        if (inBrowser) {
+            // The browser's helpers end with it; its profile goes once they have.
+            const bool helpersEnded = QTest::qWaitFor([&] { return ::kill(-pid_t(ended), 0) != 0; }, answerTimeoutMs);
+            // A browser that could not clean up leaves the folder of its
+            // single-instance socket, which the profile links to.
+            const QFileInfo socket(profile_->filePath(QStringLiteral("SingletonSocket")));
+            const QFileInfo socketFolder(QFileInfo(socket.symLinkTarget()).path());
+            if (socket.isSymLink() && socketFolder.fileName().startsWith(QStringLiteral("org.chromium.Chromium.")))
+                QDir(socketFolder.filePath()).removeRecursively();
+            profile_.reset();
+            if (!helpersEnded)
+                return failed(QStringLiteral("the browser's helper processes did not end"));
+        }
+        return true;
     }
 
-    // Everything the program wrote on stderr since it started.
+    // Everything the program wrote on stderr since it started. In the
+    // browser, what the page wrote on its console, and the errors it did
+    // not catch (the browser's own messages are not the page's).
     const QByteArray& errors()
     {
-        errors_ += process_.readAllStandardError();
+        const QByteArray read = process_.readAllStandardError();
+        if (!inBrowser) {
+            errors_ += read;
+            return errors_;
+        }
+        pending_ += read;
+        const qsizetype lineEnd = pending_.lastIndexOf('\n');
+        for (const QByteArray& line : pending_.left(lineEnd + 1).split('\n'))
+            if (line.contains(":CONSOLE"))
+                errors_ += line + '\n';
+        pending_.remove(0, lineEnd + 1);
         return errors_;
     }
 
@@ -136,6 +232,8 @@ public:
     // destroyed, as the program ends.
     QList<Window> windows()
     {
+        if (inBrowser)
+            return ownWindows();
         QList<Window> found = x_.windowsOfProcess(pid_);
         if (underWine)
             found.removeIf([this](Window window) {
@@ -152,6 +250,30 @@ public:
             if (window != window_ && x_.title(window) == title)
                 return window;
         return 0;
+    }
+
+    // Whether Exit's box of this title is up: a window of the program, or
+    // in the browser the page's dialog over the window.
+    bool boxShown(const QString& title)
+    {
+        if (!inBrowser)
+            return windowTitled(title) != 0;
+        return boxInPage() == title;
+    }
+
+    // Whether a menu of the menu bar is open: a window of its own on the
+    // desktop; in the page, its title in the bar shows in the caption's
+    // colour while it is open.
+    bool menuShown()
+    {
+        if (!inBrowser)
+            return x_.menuShownBy(pid_);
+        const QImage bar = x_.grab(QRect(x_.clientOrigin(window_), QSize(programWindow::contents.width(), 1))
+                                       .translated(0, programWindow::menuBarHeight / 2));
+        for (int x = 0; x < bar.width(); ++x)
+            if (bar.pixelColor(x, 0) == palette::activeCaption)
+                return true;
+        return false;
     }
 
     // Under Wine, the application's window that gives the task bar its
@@ -177,7 +299,18 @@ public:
 
     // Waits until the program has done everything it was sent
     // (event_loop.h); false after the time.
-    bool settled(int timeoutMs = answerTimeoutMs) { return eventLoop::settled(x_, window_, pid_, timeoutMs); }
+    //
+    // In the browser the page's work is done in a process of its own, whose
+    // rest cannot be read this way: two pings answered say that the browser
+    // has read every input sent before and handed it on to the page, which
+    // takes input in the order it came. What the page makes of it shows in
+    // one whole frame, which the checks wait for by its pixels.
+    bool settled(int timeoutMs = answerTimeoutMs)
+    {
+        if (inBrowser)
+            return x_.ping(window_, timeoutMs) && x_.ping(window_, timeoutMs);
+        return eventLoop::settled(x_, window_, pid_, timeoutMs);
+    }
 
     // A click with the left button at `point` on the screen, handed on to
     // the program: the window manager holds a press on a window it manages
@@ -211,6 +344,13 @@ public:
     bool answerBox(const QString& title, const QString& key)
     {
         Window box = 0;
+        if (inBrowser) {
+            // The page gives the box's default button the focus as it shows it.
+            if (!QTest::qWaitFor([&] { return boxShown(title); }, answerTimeoutMs))
+                return failed(title + " did not come up");
+            x_.pressKeys({key});
+            return true;
+        }
         if (!QTest::qWaitFor([&] { return (box = windowTitled(title)) != 0; }, answerTimeoutMs))
             return failed(title + " did not come up");
         if (!underWine && !QTest::qWaitFor([&] { return x_.hasInputFocus(box); }, answerTimeoutMs))
@@ -228,6 +368,60 @@ public:
     }
 
 private:
+    // The browser's windows with the window's title.
+    QList<Window> ownWindows()
+    {
+        QList<Window> found = x_.managedWindows();
+        found.removeIf([this](Window window) { return x_.title(window) != captions::window; });
+        return found;
+    }
+
+    // Which of Exit's boxes the page shows over the window, by its title
+    // (empty when none). A box has a title bar in the caption's colour, at
+    // least 100 pixels of it side by side on each of 8 rows and more (the
+    // overlays' rings in that colour are thinner); under it the question
+    // shows a white disc with a blue question mark, the notice a blue disc.
+    QString boxInPage()
+    {
+        const QImage page = x_.grab(QRect(x_.clientOrigin(window_), programWindow::contents));
+        // The longest run of the caption's colour on row y, and the first
+        // and last pixel of that colour there: the box's title bar.
+        const auto titleBar = [&](int y, int& left, int& right) {
+            int longest = 0;
+            left = page.width();
+            right = -1;
+            for (int x = 0, run = 0; x < page.width(); ++x) {
+                const bool caption = page.pixelColor(x, y) == palette::activeCaption;
+                run = caption ? run + 1 : 0;
+                longest = qMax(longest, run);
+                if (caption) {
+                    left = qMin(left, x);
+                    right = x;
+                }
+            }
+            return longest;
+        };
+        constexpr int barRun = 100;
+        constexpr int barRows = 8;
+        int rows = 0;
+        for (int y = programWindow::menuBarHeight; y < page.height(); ++y) {
+            int left = 0;
+            int right = 0;
+            rows = titleBar(y, left, right) >= barRun ? rows + 1 : 0;
+            if (rows < barRows)
+                continue;
+            // The box's body: below its title bar, as wide as the bar.
+            int blue = 0;
+            for (int below = y + 1; below < qMin(page.height(), y + 60); ++below)
+                for (int x = left; x <= right; ++x)
+                    blue += page.pixelColor(x, below) == palette::blue;
+            if (blue == 0)
+                return {};
+            return blue > 300 ? captions::information : captions::confirm;
+        }
+        return {};
+    }
+
     // The bottom-right pixel of the client area is the last to be painted.
     bool paintedToItsLastPixel()
     {
@@ -246,5 +440,7 @@ private:
     qint64 pid_ = 0;
     Window window_ = 0;
     QByteArray errors_;
+    QByteArray pending_;
     QByteArray failure_;
+    std::optional<QTemporaryDir> profile_;
 };

@@ -1,10 +1,10 @@
 // Rough use of the real program on an X display: ten thousand input events
-// from a fixed seed (clicks anywhere in the window, the menus' access keys,
-// Tab, arrows, Enter, Space, Escape), each sent only once the program has
-// done everything the one before caused. "Exit" is never confirmed: when
-// its question comes up, it is answered with Escape. Afterwards "Restart"
-// must bring back the home screen exactly as it was at start, and the
-// program must never have written a line on stderr.
+// (1500 under Wine) from a fixed seed (clicks anywhere in the window, the
+// menus' access keys, Tab, arrows, Enter, Space, Escape), each sent only
+// once the program has done everything the one before caused. "Exit" is
+// never confirmed: when its question comes up, it is answered with Escape.
+// Afterwards "Restart" must bring back the home screen exactly as it was at
+// start, and the program must never have written a line on stderr.
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -18,7 +18,10 @@
 
 namespace {
 
-constexpr int actions = 10000;
+// Under Wine every event and the wait for its end take four or five times as
+// long (85 to 130 ms against 25 ms): 1500 events keep the soak within about
+// three minutes there.
+constexpr int actions = ProgramUnderTest::underWine ? 1500 : 10000;
 constexpr quint32 seed = 20261215;
 using programWindow::clientArea;
 const QSize windowContents = programWindow::contents;

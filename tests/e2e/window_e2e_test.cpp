@@ -47,8 +47,16 @@ private slots:
     void typicalVisit();
     void menuByKeyboard();
     void exitAsksBeforeItEnds();
+    void focusFollowsTabAndArrowKeys_data();
+    void focusFollowsTabAndArrowKeys();
 
 private:
+    // The buttons of the screen that show the focus's black frame, among
+    // those that take input in `state`.
+    QStringList buttonsShowingFocus(const navigation::ScreenState& state);
+    // Whether the memo shows its caret where the focus puts it, at the
+    // start of its text.
+    bool caretShownIn(std::string_view memo, const navigation::ScreenState& state);
     // Waits for the program to end; fails if any other window of it shows
     // meanwhile (a question box, say).
     bool endsWithoutAnotherWindow(int timeoutMs);
@@ -78,6 +86,13 @@ void WindowE2ETest::initTestCase()
 
 void WindowE2ETest::init()
 {
+    // In the browser the window and its frame are the browser's, which the
+    // page neither sizes nor decorates: it scales itself to whatever size the
+    // window is given, and the icon is the browser's.
+    static const QStringList browserFrameChecks{"windowManagerOffersNoResizing", "resizeAttemptsLeaveTheSize",
+                                                "canBeMinimised", "carriesItsIcon"};
+    if (ProgramUnderTest::inBrowser && browserFrameChecks.contains(QTest::currentTestFunction()))
+        QSKIP("a check of the window's own frame, which in a browser is the browser's");
     // Started as a user starts it (a failed init() skips cleanup(): start()
     // ends what an earlier test left running first).
     QVERIFY2(program_.start(), program_.failure());
@@ -96,10 +111,13 @@ void WindowE2ETest::titleSizeColourAndPlace()
     QCOMPARE(x_.title(window_), captions::window);
     QCOMPARE(x_.clientSize(window_), windowContents);
 
-    // Centred on the desktop, frame included.
+    // Centred on the desktop, frame included; the browser's window goes
+    // where the window manager puts it.
     const QRect frame = x_.frameRect(window_);
-    QVERIFY2(program_.isCentred(frame),
-             qPrintable(QString("frame at %1,%2 size %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    if (!ProgramUnderTest::inBrowser) {
+        QVERIFY2(program_.isCentred(frame), qPrintable(QString("frame at %1,%2 size %3x%4")
+                                                           .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    }
 
     // The client area is cream from edge to edge outside the home diagram's
     // ellipse, which is filled in the scheme's active border grey.
@@ -420,13 +438,13 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     for (const char* answer : {"n", "Escape"}) {
         chooseExit();
         QVERIFY2(program_.answerBox(captions::confirm, answer), program_.failure());
-        QTRY_VERIFY_WITH_TIMEOUT(program_.windowTitled(captions::confirm) == 0, answerTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!program_.boxShown(captions::confirm), answerTimeoutMs);
         QCOMPARE(program_.process().state(), QProcess::Running);
     }
     // "&Yes" (the default), then "OK": the program ends with status 0.
     chooseExit();
     QVERIFY2(program_.answerBox(captions::confirm, "Return"), program_.failure());
-    QTRY_VERIFY_WITH_TIMEOUT(program_.windowTitled(captions::information) != 0, answerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(program_.boxShown(captions::information), answerTimeoutMs);
     QCOMPARE(program_.process().state(), QProcess::Running);
     QVERIFY2(program_.answerBox(captions::information, "Return"), program_.failure());
     QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, answerTimeoutMs);
@@ -434,12 +452,153 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     QCOMPARE(program_.process().exitCode(), 0);
 }
 
+void WindowE2ETest::focusFollowsTabAndArrowKeys_data()
+{
+    // The buttons clicked first, the control that has the focus then (none
+    // when the screen that had it went), and the keys pressed one by one,
+    // each with the control that shows the focus after it ("key:control").
+    // A panel takes the focus from the arrow keys and shows nothing: no
+    // button has the frame then.
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("startsOn");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("home, Tab round the six buttons")
+        << QStringList{} << "bAnsiedlung"
+        << QStringList{"Tab:bTatigkeiten", "Tab:bVerteilung", "Tab:bBeispiel", "Tab:bImpressum",
+                       "Tab:bQuellenangaben", "Tab:bAnsiedlung"};
+    QTest::newRow("home, Shift+Tab and the arrows wrap")
+        << QStringList{} << "bAnsiedlung"
+        << QStringList{"Shift+Tab:bQuellenangaben", "Shift+Tab:bImpressum", "Right:bQuellenangaben",
+                       "Down:bAnsiedlung", "Left:bQuellenangaben", "Up:bImpressum"};
+    QTest::newRow("Verteilung, Tab from no focus")
+        << QStringList{"bVerteilung"} << ""
+        << QStringList{"Tab:bVertZuruck", "Tab:bKarte1", "Tab:bKarte2", "Tab:bDiagramm1", "Tab:bDiagramm2",
+                       "Tab:Button1", "Tab:bVertZuruck"};
+    QTest::newRow("Verteilung, Shift+Tab and the arrows")
+        << QStringList{"bVerteilung"} << ""
+        << QStringList{"Shift+Tab:Button1", "Left:bDiagramm2", "Up:bDiagramm1", "Right:bDiagramm2", "Down:Button1",
+                       "Right:bVertZuruck", "Left:Button1"};
+    QTest::newRow("Verteilung with the information panel, Tab and Shift+Tab")
+        << QStringList{"bVerteilung", "Button1"} << "Button1"
+        << QStringList{"Tab:Memo6", "Tab:bAdditional", "Tab:bVertZuruck", "Shift+Tab:bAdditional",
+                       "Shift+Tab:Memo6", "Shift+Tab:Button1"};
+    QTest::newRow("Verteilung with the information panel, the arrows reach the panel")
+        << QStringList{"bVerteilung", "Button1"} << "Button1"
+        << QStringList{"Right:pInformation", "Tab:Memo6", "Tab:bAdditional", "Left:Panel1", "Tab:bAdditional",
+                       "Right:Memo6"};
+    QTest::newRow("Verteilung with the wide information panel")
+        << QStringList{"bVerteilung", "Button1", "bAdditional"} << "bAdditional"
+        << QStringList{"Shift+Tab:Memo6", "Shift+Tab:Button1", "Right:pInformation", "Shift+Tab:Button1",
+                       "Left:bDiagramm2"};
+    QTest::newRow("Info, its one button")
+        << QStringList{"bImpressum"} << ""
+        << QStringList{"Tab:bImpressumschliess", "Tab:bImpressumschliess", "Shift+Tab:bImpressumschliess",
+                       "Right:bImpressumschliess", "Left:bImpressumschliess"};
+    QTest::newRow("Quellenangaben, the text and the button")
+        << QStringList{"bQuellenangaben"} << ""
+        << QStringList{"Tab:Memo1", "Tab:bQuellenschliess", "Tab:Memo1", "Shift+Tab:bQuellenschliess",
+                       "Right:Memo1", "Shift+Tab:bQuellenschliess"};
+}
+
+void WindowE2ETest::focusFollowsTabAndArrowKeys()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, startsOn);
+    QFETCH(QStringList, steps);
+
+    const QHash<QString, QStringList> keys{{"Tab", {"Tab"}},   {"Shift+Tab", {"Shift_L", "Tab"}},
+                                           {"Left", {"Left"}}, {"Right", {"Right"}},
+                                           {"Up", {"Up"}},     {"Down", {"Down"}}};
+    navigation::ScreenState state;
+    for (const QString& button : clicks) {
+        const std::string name = button.toStdString();
+        QVERIFY2(program_.click(areaOrigin() + centreOf(name, state)), program_.failure());
+        QVERIFY(program_.settled());
+        state.click(navigation::ElementId::atRow(layout::findControl(name)));
+    }
+    // The pointer off the window, so that nothing it rests on changes.
+    x_.moveMouse(QPoint(0, 0));
+
+    // What shows the focus: a button its frame, a memo its caret, a panel
+    // nothing (then no button has the frame). A caret may blink: it is
+    // waited for.
+    const auto showsFocus = [&](const QString& control) {
+        const QStringList framed = buttonsShowingFocus(state);
+        const QString frameOn = framed.isEmpty() ? QStringLiteral("no button shows the focus")
+                                                 : "the frame is on " + framed.join(", ");
+        const std::size_t row = layout::findControl(control.toStdString());
+        if (control.isEmpty() || layout::windowControls[row].kind == layout::Kind::Panel)
+            return framed.isEmpty() ? QString() : frameOn;
+        if (layout::windowControls[row].kind == layout::Kind::Button)
+            return framed == QStringList{control} ? QString() : frameOn;
+        if (!framed.isEmpty())
+            return frameOn;
+        return caretShownIn(control.toStdString(), state) ? QString() : "no caret shows in " + control;
+    };
+    const auto checkFocus = [&](const QString& when, const QString& control) {
+        QString shown;
+        const bool expected = QTest::qWaitFor([&] { return (shown = showsFocus(control)).isEmpty(); }, answerTimeoutMs);
+        // Chromium draws no caret in a read-only text area: in the page a
+        // focused memo shows nothing. The order is still checked, by the
+        // frame on no button here and on the right one at the next step.
+        if (ProgramUnderTest::inBrowser && shown.startsWith("no caret"))
+            QEXPECT_FAIL("", "the page's memo shows no caret while it has the focus", Continue);
+        QVERIFY2(expected, qPrintable(when + ": " + shown));
+    };
+    QVERIFY(program_.settled());
+    checkFocus(QStringLiteral("at first"), startsOn);
+    for (const QString& step : steps) {
+        if (QTest::currentTestFailed())
+            return;
+        const QString key = step.section(':', 0, 0);
+        QVERIFY2(keys.contains(key), qPrintable(key));
+        x_.pressKeys(keys[key]);
+        QVERIFY(program_.settled());
+        checkFocus(step, step.section(':', 1));
+    }
+}
+
+QStringList WindowE2ETest::buttonsShowingFocus(const navigation::ScreenState& state)
+{
+    // A button's outer edge is light at the top left, unless the focus's
+    // black frame runs round it.
+    const QImage pixels = x_.grab(QRect(areaOrigin(), clientArea));
+    QStringList framed;
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const layout::Control& control = layout::windowControls[row];
+        if (control.kind != layout::Kind::Button || !state.takesInput(navigation::ElementId::atRow(row)))
+            continue;
+        if (pixels.pixelColor(placeOf(control.name, state).topLeft()) == palette::black)
+            framed << captions::text(control.name);
+    }
+    return framed;
+}
+
+bool WindowE2ETest::caretShownIn(std::string_view memo, const navigation::ScreenState& state)
+{
+    // An upright dark line at the left end of the first line, inside the
+    // memo's sunken edge: the caret. Neither memo's text starts with an
+    // upright stroke (the information text with a dash, the sources with
+    // an empty line).
+    const QRect firstLine = QRect(placeOf(memo, state).topLeft() + QPoint(2, 2), QSize(6, 20));
+    const QImage pixels = x_.grab(firstLine.translated(areaOrigin()));
+    constexpr int caretHeight = 10;
+    for (int x = 0; x < pixels.width(); ++x)
+        for (int y = 0, run = 0; y < pixels.height(); ++y) {
+            const QColor pixel = pixels.pixelColor(x, y);
+            run = pixel.red() < 100 && pixel.green() < 100 && pixel.blue() < 100 ? run + 1 : 0;
+            if (run >= caretHeight)
+                return true;
+        }
+    return false;
+}
+
 void WindowE2ETest::chooseFromMenu(const QString& menuKey, const QString& itemKey)
 {
     // The window has the keyboard again once a box that had it has gone.
     QVERIFY2(program_.keyboardBack(), program_.failure());
     x_.pressKeys({"Alt_L", menuKey});
-    QVERIFY2(QTest::qWaitFor([this] { return x_.menuShownBy(program_.pid()); }, answerTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([this] { return program_.menuShown(); }, answerTimeoutMs),
              qPrintable("the menu of Alt+" + menuKey + " did not open"));
     x_.pressKeys({itemKey});
 }
