@@ -265,10 +265,31 @@ function buildMemo(row, core) {
   const width = core.width(row.row);
   paintFills(memo, buttonEdgeFills(0, 0, width, row.height, true));
   const area = element('textarea', 'memo-text');
-  area.readOnly = true;
+  // Read-only as the desktop's memos are, yet with the caret they show
+  // where the focus is: the browser draws none in a read-only text area,
+  // so this one refuses every change itself, is announced as read-only,
+  // and calls up no on-screen keyboard.
+  area.setAttribute('aria-readonly', 'true');
+  area.inputMode = 'none';
+  area.addEventListener('beforeinput', (event) => event.preventDefault());
+  area.addEventListener('input', () => {
+    // A change the browser would not let the page refuse (a composition) is undone.
+    const caret = Math.min(area.selectionStart, row.lines.length);
+    area.value = row.lines;
+    area.setSelectionRange(caret, caret);
+  });
+  // Ctrl+End and Ctrl+Home show the last and the first line whole, the
+  // text scrolled to its very end or start as the desktop's memo scrolls
+  // by lines; the browser would stop once the caret is in view.
+  area.addEventListener('keydown', (event) => {
+    if (event.ctrlKey && (event.key === 'End' || event.key === 'Home'))
+      requestAnimationFrame(() => { area.scrollTop = event.key === 'End' ? area.scrollHeight : 0; });
+  });
   area.tabIndex = -1;
   area.spellcheck = false;
   area.value = row.lines;
+  // The caret waits at the start of the text, where the desktop puts it.
+  area.setSelectionRange(0, 0);
   applyFont(area, row.font);
   area.style.color = colourCss(row.font.rgb);
   area.style.backgroundColor = colourCss(row.fill);

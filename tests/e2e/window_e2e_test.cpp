@@ -538,11 +538,6 @@ void WindowE2ETest::focusFollowsTabAndArrowKeys()
     const auto checkFocus = [&](const QString& when, const QString& control) {
         QString shown;
         const bool expected = QTest::qWaitFor([&] { return (shown = showsFocus(control)).isEmpty(); }, answerTimeoutMs);
-        // Chromium draws no caret in a read-only text area: in the page a
-        // focused memo shows nothing. The order is still checked, by the
-        // frame on no button here and on the right one at the next step.
-        if (ProgramUnderTest::inBrowser && shown.startsWith("no caret"))
-            QEXPECT_FAIL("", "the page's memo shows no caret while it has the focus", Continue);
         QVERIFY2(expected, qPrintable(when + ": " + shown));
     };
     QVERIFY(program_.settled());

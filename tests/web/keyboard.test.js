@@ -69,6 +69,20 @@ describe('the keyboard', () => {
       assert.deepEqual(visited, test.visits);
     });
 
+  it('a memo keeps its text against typing, cutting and deleting, its caret at the start', async () => {
+    await press(page, ['Alt+n', 'q', 'Tab']);
+    const memo = page.locator('[data-name="Memo1"] textarea');
+    const before = await memo.inputValue();
+    assert.equal(await memo.evaluate((area) => [document.activeElement === area, area.selectionStart].join()), 'true,0');
+    await press(page, ['x', 'Enter', 'Delete', 'Backspace', 'Control+v', 'Control+x', 'Control+a', 'Delete']);
+    // Text put in as an input method or a paste puts it.
+    await page.keyboard.insertText('eingefügt');
+    assert.equal(await memo.inputValue(), before);
+    const node = await page.locator('[data-name="Memo1"] textarea').ariaSnapshot();
+    assert.match(node, /textbox "Quellenangaben"/);
+    assert.equal(await memo.getAttribute('aria-readonly'), 'true');
+  });
+
   it('Enter on the focused button clicks it, and Space too', async () => {
     await page.keyboard.press('Enter');
     assert.deepEqual(await shownOf(page, watched), ['gbBesiedelung']);
