@@ -31,6 +31,7 @@
 #include "layout/window_controls.h"
 #include "navigation/access_keys.h"
 #include "navigation/ScreenState.h"
+#include "checks.h"
 
 namespace {
 
@@ -41,23 +42,9 @@ constexpr DWORD startTimeoutMs = 60000;
 // However busy the machine, a click is answered well within this.
 constexpr DWORD answerTimeoutMs = 10000;
 
-int failures = 0;
-
-void check(bool passed, const std::string& what)
-{
-    std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what.c_str());
-    std::fflush(stdout);
-    if (!passed)
-        ++failures;
-}
-
-std::string narrow(std::wstring_view text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(std::size_t(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length, nullptr, nullptr);
-    return result;
-}
+using checks::check;
+using checks::failures;
+using checks::narrow;
 
 // An interface pointer, released when dropped.
 class Object {

@@ -15,26 +15,21 @@
 
 #include "content/picture_files.h"
 #include "images.h"
+#include "checks.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using layout::Picture;
 
-int failures = 0;
+using checks::check;
+using checks::failures;
 
 // Data given to a decoder, and what it is.
 struct Case {
     const char* name;
     Bytes data;
 };
-
-void check(bool passed, const std::string& what)
-{
-    std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what.c_str());
-    if (!passed)
-        ++failures;
-}
 
 // A built-in picture's bytes, as the program holds them.
 Bytes resourceBytes(layout::Picture picture)

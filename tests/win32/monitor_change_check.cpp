@@ -25,18 +25,12 @@
 #include "layout/window.h"
 #include "scaling.h"
 #include "text.h"
+#include "checks.h"
 
 namespace {
 
-int failures = 0;
-
-void check(bool passed, const std::string& what)
-{
-    std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what.c_str());
-    std::fflush(stdout);
-    if (!passed)
-        ++failures;
-}
+using checks::check;
+using checks::failures;
 
 // What a window shows in its client area.
 struct Picture {

@@ -19,26 +19,13 @@
 #include <vector>
 
 #include "layout/menu.h"
+#include "checks.h"
 
 namespace {
 
-int failures = 0;
-
-void check(bool passed, const std::string& what)
-{
-    std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what.c_str());
-    std::fflush(stdout);
-    if (!passed)
-        ++failures;
-}
-
-std::string narrow(std::wstring_view text)
-{
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(std::size_t(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length, nullptr, nullptr);
-    return result;
-}
+using checks::check;
+using checks::failures;
+using checks::narrow;
 
 std::wstring lowerCase(std::wstring text)
 {

@@ -24,27 +24,19 @@
 #include "layout/window_controls.h"
 #include "program.h"
 #include "text.h"
+#include "checks.h"
 
 namespace {
 
 using layout::BoxAnswer;
 
-int failures = 0;
-
-void check(bool passed, const std::string& what)
-{
-    std::printf("%s: %s\n", passed ? "PASS" : "FAIL", what.c_str());
-    std::fflush(stdout);
-    if (!passed)
-        ++failures;
-}
+using checks::check;
+using checks::failures;
 
 // UTF-8 on one line, to print.
-std::string narrow(std::wstring_view text)
+std::string oneLine(std::wstring_view text)
 {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(std::size_t(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), result.data(), length, nullptr, nullptr);
+    std::string result = checks::narrow(text);
     std::ranges::replace(result, '\n', ' ');
     std::erase(result, '\r');
     return result;
@@ -385,8 +377,8 @@ void startFailuresAreToldAndEndTheProgram()
             const ShownBox& box = boxes.front();
             check(box.title == win32::wide(layout::form.applicationTitle), "the box has the program's title");
             check(contains(box.text, std::wstring(L"\"") + failure.className + L"\""),
-                  "the box names the window class: " + narrow(box.text));
-            check(contains(box.text, reasonText(failure.error)), "the box gives Windows' reason: " + narrow(box.text));
+                  "the box names the window class: " + oneLine(box.text));
+            check(contains(box.text, reasonText(failure.error)), "the box gives Windows' reason: " + oneLine(box.text));
         }
         // Every window the program made is gone, and nothing would end the next message loop.
         bool windowsLeft = false;
@@ -447,12 +439,12 @@ void exitBoxesLookAndAnswerAsTheLayoutSays()
                 defaultCaption = captions.back();
         }
         check(box.title == win32::wide(answered.box->title) && box.text == win32::wide(answered.box->text),
-              "title and text: " + narrow(box.title) + ", " + narrow(box.text));
+              "title and text: " + oneLine(box.title) + ", " + oneLine(box.text));
         std::string shown;
         for (const std::wstring& caption : box.buttons)
-            shown += " [" + narrow(caption) + "]";
+            shown += " [" + oneLine(caption) + "]";
         check(box.buttons == captions, "the buttons, from left to right:" + shown);
-        check(box.defaultButton == defaultCaption, "the default button: " + narrow(box.defaultButton));
+        check(box.defaultButton == defaultCaption, "the default button: " + oneLine(box.defaultButton));
         check(box.centredOnScreen, "the box stands in the middle of the screen");
     }
     DestroyWindow(owner);
