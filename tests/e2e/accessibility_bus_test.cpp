@@ -25,6 +25,7 @@
 #include "layout/window_controls.h"
 #include "navigation/ScreenState.h"
 #include "program_under_test.h"
+#include "reader_visit.h"
 #include "x_display.h"
 
 namespace {
@@ -436,31 +437,13 @@ void AccessibilityBusTest::checkHearing(const navigation::ScreenState& state, co
 
 void AccessibilityBusTest::typicalVisitAsHeard()
 {
-    // Each step presses the control a listener picks by its role and name;
-    // the screen state alongside takes the same step.
-    struct Step {
-        const char* what;
-        AtspiRole role;
-        const char* name;
-        const char* button = nullptr;    // the control in the layout
-        const char* menuItem = nullptr;  // or the menu item
-    };
-    const Step visit[] = {
-        {"Verteilung", ATSPI_ROLE_PUSH_BUTTON, "Verteilung", "bVerteilung"},
-        {"map 1", ATSPI_ROLE_PUSH_BUTTON, "Karte: Landverteilung 1902", "bKarte1"},
-        {"Informationen", ATSPI_ROLE_PUSH_BUTTON, "Informationen", "Button1"},
-        {"Caprivi-Zipfel ->", ATSPI_ROLE_PUSH_BUTTON, "Caprivi-Zipfel ->", "bAdditional"},
-        {"-> Beispiel from the menu", ATSPI_ROLE_MENU_ITEM, "-> Beispiel", nullptr, "Beispiel1"},
-        {"< Zurück", ATSPI_ROLE_PUSH_BUTTON, "< Zurück", "bBspZuruck"},
-    };
-
     navigation::ScreenState state;
     checkHearing(state, "home");
     QVERIFY(usable(ATSPI_ROLE_PANEL, "Startseite"));
-    for (const Step& step : visit) {
+    for (const reader_visit::Step& step : reader_visit::steps) {
         // Menu items are there to be chosen while their menu is closed.
-        const Accessible target = step.menuItem ? findAnywhere(mainWindow(), step.role, step.name)
-                                                : usable(step.role, step.name);
+        const Accessible target = step.menuItem ? findAnywhere(mainWindow(), ATSPI_ROLE_MENU_ITEM, step.name)
+                                                : usable(ATSPI_ROLE_PUSH_BUTTON, step.name);
         QVERIFY2(target, qPrintable(QString("%1: nothing to press called \"%2\"").arg(step.what, step.name)));
         QVERIFY(press(target, step.what));
         if (step.menuItem)
@@ -476,9 +459,7 @@ void AccessibilityBusTest::typicalVisitAsHeard()
             // The home screen behind the topic screen says it cannot be used;
             // the numbered buttons say what they open.
             QVERIFY(!usable(ATSPI_ROLE_PANEL, "Startseite"));
-            for (const char* opens : {"Karte: Landverteilung 1902", "Karte: Landverteilung 1911",
-                                      "Diagramm: Bevölkerung vor der deutschen Besiedlung",
-                                      "Diagramm: Bevölkerung um 1902"})
+            for (const char* opens : reader_visit::numberedButtons)
                 QVERIFY2(usable(ATSPI_ROLE_PUSH_BUTTON, opens), opens);
         } else if (what == "map 1") {
             QVERIFY(usable(ATSPI_ROLE_IMAGE, "Karte: Landverteilung 1902"));

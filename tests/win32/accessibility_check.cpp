@@ -32,6 +32,7 @@
 #include "navigation/access_keys.h"
 #include "navigation/ScreenState.h"
 #include "checks.h"
+#include "reader_visit.h"
 
 namespace {
 
@@ -588,22 +589,6 @@ std::wstring programPath()
 
 void typicalVisit(Reader& reader, HANDLE process)
 {
-    struct Step {
-        const char* what;
-        LONG role;
-        const char* name;
-        const char* button = nullptr;    // the control in the layout
-        const char* menuItem = nullptr;  // or the menu item
-    };
-    const Step visit[] = {
-        {"Verteilung", ROLE_SYSTEM_PUSHBUTTON, "Verteilung", "bVerteilung"},
-        {"map 1", ROLE_SYSTEM_PUSHBUTTON, "Karte: Landverteilung 1902", "bKarte1"},
-        {"Informationen", ROLE_SYSTEM_PUSHBUTTON, "Informationen", "Button1"},
-        {"Caprivi-Zipfel ->", ROLE_SYSTEM_PUSHBUTTON, "Caprivi-Zipfel ->", "bAdditional"},
-        {"-> Beispiel from the menu", ROLE_SYSTEM_MENUITEM, "-> Beispiel", nullptr, "Beispiel1"},
-        {"< Zurück", ROLE_SYSTEM_PUSHBUTTON, "< Zurück", "bBspZuruck"},
-    };
-
     navigation::ScreenState state;
     reader.checkHearing(state, "home");
     check(bool(reader.usable(ROLE_SYSTEM_PANE, "Startseite")), "home: the home screen can be used");
@@ -619,7 +604,7 @@ void typicalVisit(Reader& reader, HANDLE process)
     });
     check(focused, "home: \"Ansiedlung\" alone is focused");
 
-    for (const Step& step : visit) {
+    for (const reader_visit::Step& step : reader_visit::steps) {
         if (step.menuItem) {
             // Keys go to the window in front: the program's, once the window manager has made it so.
             SetForegroundWindow(reader.window());
@@ -628,7 +613,7 @@ void typicalVisit(Reader& reader, HANDLE process)
             check(reader.chooseMenuItem(step.menuItem), std::string(step.what) + ": chosen by its keys");
             check(state.choose(step.menuItem), std::string(step.what) + ": a command of the screen");
         } else {
-            const Object target = reader.usable(step.role, step.name);
+            const Object target = reader.usable(ROLE_SYSTEM_PUSHBUTTON, step.name);
             check(bool(target), std::string(step.what) + ": something to press called \"" + step.name + "\"");
             if (!target)
                 return;
@@ -649,9 +634,7 @@ void typicalVisit(Reader& reader, HANDLE process)
         const std::string what = step.what;
         if (what == "Verteilung") {
             check(!reader.usable(ROLE_SYSTEM_PANE, "Startseite"), what + ": the home screen behind cannot be used");
-            for (const char* opens : {"Karte: Landverteilung 1902", "Karte: Landverteilung 1911",
-                                      "Diagramm: Bevölkerung vor der deutschen Besiedlung",
-                                      "Diagramm: Bevölkerung um 1902"})
+            for (const char* opens : reader_visit::numberedButtons)
                 check(bool(reader.usable(ROLE_SYSTEM_PUSHBUTTON, opens)), what + ": a button opens " + opens);
             checkNativeButtons(reader.window(), what);
         } else if (what == "map 1") {
