@@ -178,7 +178,7 @@ function buildGroupBox(row, core) {
     box.append(behind);
   }
   box.setAttribute('role', 'group');
-  box.setAttribute('aria-label', row.accessibleName || caption);
+  box.setAttribute('aria-label', core.readerNameOf(row.row));
   return box;
 }
 
@@ -356,7 +356,7 @@ function buildBevel(row, core) {
 function buildImage(row, core, pictures) {
   const canvas = element('canvas', 'control image');
   canvas.setAttribute('role', 'img');
-  canvas.setAttribute('aria-label', row.accessibleName || row.name);
+  canvas.setAttribute('aria-label', core.readerNameOf(row.row));
   if (row.description) canvas.setAttribute('aria-description', row.description);
   canvas.pictures = pictures;
   canvas.pictureFile = row.pictureFile;

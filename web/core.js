@@ -135,6 +135,7 @@ async function loadCore() {
     left: (row) => exports.rowLeft(row),
     width: (row) => exports.rowWidth(row),
     captionOf: (row) => text(exports.caption(row)),
+    readerNameOf: (row) => text(exports.readerName(row)),
     click: (row) => exports.click(row),
     choose: (menu, item) => exports.choose(menu, item) !== 0,
     changedRows: () => {

@@ -20,6 +20,7 @@
 #include "layout/window_controls.h"
 #include "look/look_rules.h"
 #include "navigation/ScreenState.h"
+#include "navigation/screen_reader.h"
 #include "navigation/access_keys.h"
 #include "navigation/build_order.h"
 #include "navigation/exit_dialogue.h"
@@ -336,6 +337,12 @@ EXPORT(rowWidth) int rowWidth(int row) { return isRow(row) ? screen().width(Elem
 EXPORT(caption) const char* caption(int row)
 {
     return text(isRow(row) ? screen().caption(ElementId::atRow(std::size_t(row))) : "");
+}
+
+// What a screen reader hears a control called now (see navigation/screen_reader.h).
+EXPORT(readerName) const char* readerName(int row)
+{
+    return text(isRow(row) ? navigation::readerName(screen().values(), ElementId::atRow(std::size_t(row))) : "");
 }
 
 EXPORT(click) void click(int row)
