@@ -27,9 +27,41 @@ function boxIcon(asks) {
   return svg;
 }
 
+// A box as large as the window's scale makes it, about its centre, where
+// the browser centres it.
+function scaleBox(dialog, scale) {
+  dialog.style.transform = scale === 1 ? '' : `scale(${scale})`;
+}
+
+// Shows the box modally where the browser can (a dialog's showModal); an
+// older one gets the same box over a cover that takes every press, with the
+// window behind it out of reach.
+function openModally(dialog, behind) {
+  document.body.append(dialog);
+  if (typeof dialog.showModal === 'function') {
+    dialog.showModal();
+    return () => dialog.remove();
+  }
+  const cover = element('div', 'box-cover');
+  cover.addEventListener('pointerdown', (event) => event.preventDefault());
+  dialog.classList.add('box-without-dialog');
+  dialog.setAttribute('role', 'dialog');
+  dialog.setAttribute('aria-modal', 'true');
+  dialog.setAttribute('open', '');
+  dialog.before(cover);
+  behind.inert = true;
+  behind.setAttribute('aria-hidden', 'true');
+  return () => {
+    behind.inert = false;
+    behind.removeAttribute('aria-hidden');
+    cover.remove();
+    dialog.remove();
+  };
+}
+
 // Shows the box, scaled as the window is, and resolves with the index of
 // the button that answered.
-function showBox(box, font, scale) {
+function showBox(box, font, scale, behind) {
   return new Promise((resolve) => {
     const dialog = element('dialog', 'box');
     const title = element('div', 'box-title');
@@ -41,7 +73,7 @@ function showBox(box, font, scale) {
     dialog.setAttribute('aria-labelledby', title.id);
     dialog.setAttribute('aria-describedby', text.id);
     applyFont(dialog, font);
-    dialog.style.zoom = String(scale);
+    scaleBox(dialog, scale);
     const body = element('div', 'box-body');
     body.append(boxIcon(box.asks), text);
     const row = element('div', 'box-buttons');
@@ -59,9 +91,12 @@ function showBox(box, font, scale) {
     });
     dialog.append(title, body, row);
 
+    let remove = () => {};
+    let answered = false;
     const answer = (index) => {
-      dialog.close();
-      dialog.remove();
+      if (answered) return;
+      answered = true;
+      remove();
       resolve(index);
     };
     dialog.addEventListener('cancel', (event) => {
@@ -70,9 +105,15 @@ function showBox(box, font, scale) {
     });
     dialog.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && event.repeat) event.preventDefault();
-      if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
-        const index = keys.indexOf(event.key.toUpperCase());
-        if (index >= 0) {
+      if (event.key === 'Escape') {
+        // Where the browser's dialog does not answer Escape itself.
+        event.preventDefault();
+        answer(box.escapeButton);
+        return;
+      }
+      if (!event.ctrlKey && !event.metaKey) {
+        const index = keys.indexOf(accessLetter(event));
+        if (index >= 0 && keys[index]) {
           event.preventDefault();
           answer(index);
         }
@@ -86,8 +127,7 @@ function showBox(box, font, scale) {
       }
       event.stopPropagation();
     });
-    document.body.append(dialog);
-    dialog.showModal();
+    remove = openModally(dialog, behind);
     buttons[Math.max(0, box.defaultButton)].focus();
   });
 }

@@ -17,12 +17,13 @@ import re
 import subprocess
 import sys
 import tempfile
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 WEB = ROOT / "web"
 CONTENT = ROOT / "core" / "content"
 # The page's scripts, in the order they are joined.
-SCRIPTS = ["core.js", "controls.js", "menu.js", "boxes.js", "window.js"]
+SCRIPTS = ["start.js", "core.js", "controls.js", "menu.js", "boxes.js", "window.js"]
 LIMIT = 1024 * 1024
 
 
@@ -75,10 +76,27 @@ def icon_file() -> pathlib.Path:
     return CONTENT / found.group(1)
 
 
+BLOCK = re.compile(r'<script type="application/octet-stream"[^>]*>([^<]*)</script>')
+
+
+def manifest(data: list[str]) -> str:
+    """Each data block's length and CRC-32, in order, for the page to find a
+    file that arrived cut short or damaged."""
+    entries = []
+    for block in data:
+        text = BLOCK.fullmatch(block).group(1)
+        entries.append(f"{{ length: {len(text)}, crc: {zlib.crc32(text.encode('ascii'))} }}")
+    return "const embeddedBlocks = [\n  " + ",\n  ".join(entries) + ",\n];\n"
+
+
 def main() -> int:
     module, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     style = (WEB / "page.css").read_text(encoding="utf-8")
-    script = "(() => {\n'use strict';\n" + "\n".join(
+    with tempfile.TemporaryDirectory() as workdir:
+        data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
+        data += font_blocks(pathlib.Path(workdir))
+        data += picture_blocks()
+    script = "(() => {\n'use strict';\n" + manifest(data) + "\n".join(
         (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
     policy = "; ".join([
         "default-src 'none'",
@@ -88,10 +106,6 @@ def main() -> int:
         "base-uri 'none'",
         "form-action 'none'",
     ])
-    with tempfile.TemporaryDirectory() as workdir:
-        data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
-        data += font_blocks(pathlib.Path(workdir))
-        data += picture_blocks()
     page = (WEB / "page.html").read_text(encoding="utf-8")
     for placeholder, value in [("@POLICY@", policy), ("@ICON@", base64_of(icon_file().read_bytes())),
                                ("@STYLE@", style), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:

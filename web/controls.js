@@ -150,6 +150,15 @@ function captionWithAccessKey(marked) {
   return { fragment, key, plain: marked.replace(/&(.)/g, '$1') };
 }
 
+// The letter of a key press, for an access key: the character typed, as
+// the keyboard's layout has it; else, where a held Option key turned it into
+// a sign (a Mac types "∂" for Option+D), the letter of the physical key.
+function accessLetter(event) {
+  if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
+  const physical = /^Key([A-Z])$/.exec(event.code || '');
+  return physical && (event.altKey || event.key.length === 1) ? physical[1] : '';
+}
+
 const cursorsCss = { Arrow: 'default', HandPoint: 'pointer', Help: 'help', Cross: 'crosshair', IBeam: 'text' };
 
 function buildPanel(row, core) {
@@ -387,26 +396,32 @@ function buildControl(row, core, pictures) {
 // Draws a picture into an image's canvas: stretched to the control's size
 // (or at its own size), on the device's pixels, by the core's
 // nearest-pixel rule, see-through where it asks to be. In a window scaled
-// to fit, the canvas's edges are moved by less than a pixel onto whole
-// pixels, where the browser puts them anyway, and the canvas holds
-// exactly the device pixels its box covers: the browser copies it to the
-// screen pixel for pixel and stretches nothing a second time.
+// to fit or on a dense screen, the canvas is moved by less than a pixel onto
+// whole device pixels, holds exactly the device pixels its box covers, and
+// undoes the window's scale and the device's for itself: the browser copies
+// it to the screen pixel for pixel and stretches nothing a second time.
 function drawPicture(canvas, row, core) {
   const picture = canvas.pictures.get(canvas.pictureFile);
   if (!picture) return;
   const stretched = row.stretch || row.autoSize;
   const width = stretched && !row.autoSize ? core.width(row.row) : picture.width;
   const height = stretched && !row.autoSize ? row.height : picture.height;
-  const left = core.left(row.row);
-  place(canvas, left, row.top, width, height);
+  place(canvas, core.left(row.row), row.top, width, height);
+  canvas.style.transform = '';
   const box = canvas.getBoundingClientRect();
-  const zoom = box.width / width || 1;
-  const [boxLeft, boxTop, boxRight, boxBottom] = [box.left, box.top, box.right, box.bottom].map(Math.round);
-  place(canvas, left + (boxLeft - box.left) / zoom, row.top + (boxTop - box.top) / zoom,
-    (boxRight - boxLeft) / zoom, (boxBottom - boxTop) / zoom);
+  const scale = box.width / width || 1;
   const ratio = window.devicePixelRatio || 1;
-  const pixelsWide = Math.max(1, Math.round(boxRight * ratio) - Math.round(boxLeft * ratio));
-  const pixelsHigh = Math.max(1, Math.round(boxBottom * ratio) - Math.round(boxTop * ratio));
+  const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom].map((edge) => Math.round(edge * ratio));
+  const pixelsWide = Math.max(1, right - left);
+  const pixelsHigh = Math.max(1, bottom - top);
+  if (scale !== 1 || ratio !== 1 || left !== box.left || top !== box.top || pixelsWide !== width) {
+    // Laid out a CSS pixel for each device pixel, so no edge falls between
+    // the browser's layout units, and shrunk back to its place.
+    canvas.style.width = `${pixelsWide}px`;
+    canvas.style.height = `${pixelsHigh}px`;
+    canvas.style.transform = `translate(${(left / ratio - box.left) / scale}px, ${(top / ratio - box.top) / scale}px) `
+      + `scale(${1 / (scale * ratio)})`;
+  }
   if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return;
   const pixels = core.stretchedPixels(
     picture.pixels, picture.width, picture.height, pixelsWide, pixelsHigh, row.transparent);

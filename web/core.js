@@ -24,7 +24,15 @@ const systemInterface = {
 };
 
 async function loadCore() {
-  const { instance } = await WebAssembly.instantiate(embeddedBytes(document.querySelector('script[data-core]')), systemInterface);
+  // The module's bytes are known to be whole: a browser that will not
+  // compile them refuses WebAssembly (an old Safari under the page's
+  // policy, or a locked-down device).
+  let instance;
+  try {
+    ({ instance } = await WebAssembly.instantiate(embeddedBytes(document.querySelector('script[data-core]')), systemInterface));
+  } catch (error) {
+    throw new StartFailure('webAssemblyRefused', error);
+  }
   const exports = instance.exports;
   exports._initialize();
   const decoder = new TextDecoder();

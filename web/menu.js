@@ -2,6 +2,14 @@
 // a menu's key opens it; in an open menu an item's key, Enter or a click
 // chooses; the arrow keys move between items and menus; Escape closes.
 
+// The letter of Alt and a key that opens a menu: the physical key's, so
+// Option and the key open it on a Mac, where the pair types a sign; the
+// typed letter where the event names no key.
+function menuLetter(event) {
+  const physical = /^Key([A-Z])$/.exec(event.code || '');
+  return physical ? physical[1] : accessLetter(event);
+}
+
 class MenuBar {
   constructor(core, onChoose) {
     this.core = core;
@@ -105,8 +113,8 @@ class MenuBar {
   // Keys for the menu: true when the key was the menu's.
   handleKey(event) {
     if (this.open < 0) {
-      if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
-        const m = this.keys.indexOf(event.key.toUpperCase());
+      if (event.altKey && !event.ctrlKey && !event.metaKey) {
+        const m = this.keys.indexOf(menuLetter(event));
         if (m >= 0) {
           this.show(m, true);
           return true;
@@ -129,11 +137,11 @@ class MenuBar {
         return true;
       case 'Tab': return true;
       default:
-        if (event.key.length === 1 && !event.ctrlKey && !event.metaKey) {
-          const i = popup.itemKeys.indexOf(event.key.toUpperCase());
-          if (i >= 0) this.choose(this.open, i);
+        if ((event.key.length === 1 || accessLetter(event)) && !event.ctrlKey && !event.metaKey) {
+          const i = popup.itemKeys.indexOf(accessLetter(event));
+          if (i >= 0 && popup.itemKeys[i]) this.choose(this.open, i);
           else {
-            const m = event.altKey ? this.keys.indexOf(event.key.toUpperCase()) : -1;
+            const m = event.altKey ? this.keys.indexOf(menuLetter(event)) : -1;
             if (m >= 0) this.show(m, true);
           }
           return true;

@@ -5,6 +5,8 @@
 // The classic desktop's menu bar is 19 px high.
 const menuBarHeight = 19;
 
+// The faces, from the file's own bytes; a browser that cannot read them
+// cannot show the presentation's text as it is laid out.
 async function loadFonts() {
   const faces = [];
   for (const block of document.querySelectorAll('script[data-font-family]')) {
@@ -13,7 +15,21 @@ async function loadFonts() {
     });
     faces.push(face.load().then((loaded) => document.fonts.add(loaded)));
   }
-  await Promise.all(faces);
+  try {
+    await Promise.all(faces);
+  } catch (error) {
+    throw new StartFailure('fontsRefused', error);
+  }
+}
+
+// A canvas off the page to read a picture's pixels from, or, where the
+// browser has none of that kind (Safari before 16.4), one of the page's own.
+function scratchCanvas(width, height) {
+  if (typeof OffscreenCanvas === 'function') return new OffscreenCanvas(width, height);
+  const canvas = document.createElement('canvas');
+  canvas.width = width;
+  canvas.height = height;
+  return canvas;
 }
 
 // Built-in pictures, decoded by the browser to their pixels into `pictures`
@@ -28,7 +44,7 @@ function decodePictures(pictures, files = null) {
         colorSpaceConversion: 'none',
         premultiplyAlpha: 'none',
       });
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const canvas = scratchCanvas(bitmap.width, bitmap.height);
       const context = canvas.getContext('2d');
       context.drawImage(bitmap, 0, 0);
       const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
@@ -37,6 +53,19 @@ function decodePictures(pictures, files = null) {
       // A damaged picture draws as nothing.
     }
   }));
+}
+
+// The part of the viewport nothing of the device covers: all of it, but
+// for a phone's notch and home bar where the browser reports them.
+function safeArea() {
+  let probe = document.querySelector('.safe-area');
+  if (!probe) {
+    probe = element('div', 'safe-area');
+    probe.setAttribute('aria-hidden', 'true');
+    document.body.append(probe);
+  }
+  const { left, top, width, height } = probe.getBoundingClientRect();
+  return { left, top, width, height };
 }
 
 class PresentationWindow {
@@ -133,7 +162,7 @@ class PresentationWindow {
     this.tooltip.hide();
     this.core.exitStart();
     for (let box = this.core.shownBox(); box; box = this.core.shownBox())
-      this.core.boxAnswer(await showBox(box, this.core.windowFont, this.scale));
+      this.core.boxAnswer(await showBox(box, this.core.windowFont, this.scale, this.stage));
     this.dialogueOpen = false;
     if (this.core.exitClosesWindow()) this.end();
   }
@@ -261,20 +290,25 @@ class PresentationWindow {
     if (first >= 0) this.focusRow(first);
   }
 
-  // The whole window scaled to fit the page, proportions kept, centred;
-  // pictures stretched anew to the device's pixels.
+  // The whole window scaled to fit the page, proportions kept, centred in
+  // the part of the screen nothing covers (a phone's notch and home bar
+  // stay clear); pictures stretched anew to the device's pixels. A
+  // transform scales it, not a zoom: every engine then lays text out at its
+  // own size (none holds it to a smallest font size) and reports every box
+  // where it shows, for a click, a tap or a screen reader to find.
   fit() {
     const width = this.core.clientWidth;
     const height = this.core.clientHeight + menuBarHeight;
-    const scale = Math.min(window.innerWidth / width, window.innerHeight / height) || 1;
-    this.frame.style.zoom = String(scale);
-    this.stage.style.left = `${Math.max(0, Math.floor((window.innerWidth - width * scale) / 2))}px`;
-    this.stage.style.top = `${Math.max(0, Math.floor((window.innerHeight - height * scale) / 2))}px`;
+    const area = safeArea();
+    const scale = Math.min(area.width / width, area.height / height) || 1;
+    this.frame.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    this.stage.style.left = `${area.left + Math.max(0, Math.floor((area.width - width * scale) / 2))}px`;
+    this.stage.style.top = `${area.top + Math.max(0, Math.floor((area.height - height * scale) / 2))}px`;
     this.stage.style.width = `${width * scale}px`;
     this.stage.style.height = `${height * scale}px`;
     this.scale = scale;
     this.tooltip.scale = scale;
-    for (const box of document.querySelectorAll('dialog.box')) box.style.zoom = String(scale);
+    for (const box of document.querySelectorAll('.box')) scaleBox(box, scale);
     this.drawPicturesOnScreen();
   }
 
@@ -348,14 +382,20 @@ class Tooltip {
     this.waiting = setTimeout(() => this.show(hint), this.core.tooltipDelayMs);
   }
 
+  // The tip below and right of the pointer, as the desktop puts it; the
+  // pointer is as large at every scale, the tip's text scales with the
+  // window. It stays inside the window where the pointer is near an edge.
   show(hint) {
     this.waiting = 0;
     this.tip.textContent = hint;
-    const stage = this.tip.parentElement.getBoundingClientRect();
-    this.tip.style.left = `${this.x - stage.left + 2 * this.scale}px`;
-    this.tip.style.top = `${this.y - stage.top + 16 * this.scale}px`;
-    this.tip.style.zoom = String(this.scale);
+    this.tip.style.transform = this.scale === 1 ? '' : `scale(${this.scale})`;
     this.tip.hidden = false;
+    const stage = this.tip.parentElement.getBoundingClientRect();
+    const tip = this.tip.getBoundingClientRect();
+    const left = Math.min(this.x - stage.left + 2, stage.width - tip.width);
+    const top = Math.min(this.y - stage.top + 16, stage.height - tip.height);
+    this.tip.style.left = `${Math.max(0, left)}px`;
+    this.tip.style.top = `${Math.max(0, top)}px`;
     this.target.setAttribute('aria-describedby', this.tip.id);
     this.showing = setTimeout(() => this.hide(), this.core.tooltipDurationMs);
   }
@@ -376,27 +416,38 @@ class Tooltip {
 
 // The first screen is shown as soon as the core, the faces and its own
 // pictures are ready; the other pictures are decoded and the rest of the
-// window built once its first frame is out.
+// window built once its first frame is out. Where the file is damaged or
+// the browser cannot run the presentation, the page says so instead.
 async function start() {
-  const fonts = loadFonts();
-  const core = await loadCore();
-  document.title = core.caption;
-  useScheme(core.colours);
-  const pictures = new Map();
-  const first = core.rowsToBuild(false);
-  const firstFiles = new Set(first.map((row) => core.rows[row].pictureFile).filter(Boolean));
-  await Promise.all([decodePictures(pictures, firstFiles), fonts]);
-  const presentation = new PresentationWindow(core, pictures);
-  presentation.build(false);
-  presentation.drawPicturesOnScreen();
-  presentation.focusFirst();
-  requestAnimationFrame(() => setTimeout(async () => {
-    presentation.build(true);
-    await decodePictures(pictures);
-    // A picture clicked onto the screen before it was decoded shows now.
+  try {
+    checkEmbeddedBlocks();
+    checkBrowser();
+    const fonts = loadFonts();
+    fonts.catch(() => {});
+    const core = await loadCore();
+    document.title = core.caption;
+    useScheme(core.colours);
+    const pictures = new Map();
+    const first = core.rowsToBuild(false);
+    const firstFiles = new Set(first.map((row) => core.rows[row].pictureFile).filter(Boolean));
+    await Promise.all([decodePictures(pictures, firstFiles), fonts]);
+    const presentation = new PresentationWindow(core, pictures);
+    presentation.build(false);
     presentation.drawPicturesOnScreen();
-    document.documentElement.dataset.built = 'all';
-  }, 0));
+    presentation.focusFirst();
+    requestAnimationFrame(() => setTimeout(async () => {
+      presentation.build(true);
+      await decodePictures(pictures);
+      // A picture clicked onto the screen before it was decoded shows now.
+      presentation.drawPicturesOnScreen();
+      document.documentElement.dataset.built = 'all';
+    }, 0));
+  } catch (error) {
+    if (!(error instanceof StartFailure)) console.error(error);
+    showStartFailure(error);
+  }
 }
 
-start();
+// The script comes before the file's data: it starts once all of it is read.
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', start, { once: true });
+else start();
