@@ -9,6 +9,7 @@
 
 #include "captions.h"
 #include "layout/window_controls.h"
+#include "look/look_rules.h"
 #include "palette.h"
 #include "program_under_test.h"
 #include "program_window.h"
@@ -284,7 +285,10 @@ void WindowE2ETest::carriesItsIcon()
 void WindowE2ETest::flagShowsItsTooltipForAWhile()
 {
     // The pointer rests on the flag: a tooltip on the tooltip colour comes up
-    // near it, and goes again by itself while the pointer stays.
+    // near it, and goes again by itself while the pointer stays. How long it
+    // waits and stays is the core's to say, and each window's own checks
+    // read those times back from the window; here it only has to come, and
+    // go, as the program answers anything else.
     const QPoint flag = areaOrigin() + centreOf("iFlaggeDeko");
     x_.moveMouse(flag);
     const QRect near(flag - QPoint(50, 0), QSize(400, 80));
@@ -296,8 +300,8 @@ void WindowE2ETest::flagShowsItsTooltipForAWhile()
                     return true;
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(tooltipShows(), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!tooltipShows(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(tooltipShows(), look::tooltipDelayMs + answerTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!tooltipShows(), look::tooltipDurationMs + answerTimeoutMs);
 }
 
 void WindowE2ETest::topicScreensOpenAPanelAndGoBack_data()

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>
@@ -17,6 +18,8 @@
 #include "shown_form.h"
 #include "controls/look.h"
 #include "layout/window.h"
+#include "layout/window_controls.h"
+#include "look/look_rules.h"
 
 using navigation::ElementId;
 
@@ -33,6 +36,7 @@ private slots:
     void wideningMovesThePanel();
     void focusStartsOnTheFirstHomeButton();
     void hidingTheFocusedButtonLeavesNoFocus();
+    void tipsWaitAndStayAsTheCoreSays();
 
 private:
     // Fails the test (and returns false) when a widget differs from the state.
@@ -221,6 +225,43 @@ void FormTest::hidingTheFocusedButtonLeavesNoFocus()
     QCOMPARE(QApplication::focusWidget(), nullptr);
     QTest::keyClick(form_.get(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->control("bAnsiedlung"));
+}
+
+void FormTest::tipsWaitAndStayAsTheCoreSays()
+{
+    // Every screen built (asking for a control not built yet builds them all).
+    QStringList hintedRows;
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const ElementId e = ElementId::atRow(row);
+        QVERIFY(form_->control(e));
+        if (layout::windowControls[row].showHint)
+            hintedRows << controls::textOf(e.name());
+    }
+    // Every widget of the window with a tip to show: Qt brings the tip up once
+    // the pointer has rested for as long as the style of the widget under it
+    // says, and takes it away after the widget's own duration.
+    QStringList withTips;
+    for (QWidget* widget : form_->findChildren<QWidget*>()) {
+        if (widget->toolTip().isEmpty())
+            continue;
+        const QString name = widget->objectName();
+        withTips << name;
+        const int delay = widget->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, widget);
+        QVERIFY2(delay == look::tooltipDelayMs,
+                 qPrintable(QStringLiteral("%1 waits %2 ms for its tip, not the core's %3")
+                                .arg(name)
+                                .arg(delay)
+                                .arg(look::tooltipDelayMs)));
+        const int duration = widget->toolTipDuration();
+        QVERIFY2(duration == look::tooltipDurationMs,
+                 qPrintable(QStringLiteral("%1 shows its tip %2 ms, not the core's %3")
+                                .arg(name)
+                                .arg(duration)
+                                .arg(look::tooltipDurationMs)));
+    }
+    withTips.sort();
+    hintedRows.sort();
+    QCOMPARE(withTips, hintedRows);
 }
 
 WIDGET_TEST_MAIN(FormTest)

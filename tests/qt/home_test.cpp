@@ -2,7 +2,6 @@
 // diagram pixel by pixel, the flag's tooltip, cursors and the keyboard.
 
 #include <QApplication>
-#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -162,8 +161,6 @@ void HomeTest::onlyTheFlagHasATooltip()
     QWidget* flag = form_->control("iFlaggeDeko");
     for (QWidget* widget : form_->control("pHauptformular")->findChildren<QWidget*>())
         QCOMPARE(widget->toolTip().isEmpty(), widget != flag);
-    QCOMPARE(flag->toolTipDuration(), 2500);
-    QCOMPARE(flag->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, flag), 500);
 
     // Resting on the flag brings up its tooltip; moving on to a button
     // takes it away, and none comes for the button. (The offscreen platform

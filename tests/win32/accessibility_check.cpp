@@ -46,6 +46,7 @@ constexpr DWORD answerTimeoutMs = 10000;
 using checks::check;
 using checks::failures;
 using checks::narrow;
+using checks::programPath;
 
 // An interface pointer, released when dropped.
 class Object {
@@ -574,17 +575,6 @@ void checkNativeButtons(HWND form, const std::string& step)
         heard += " \"" + name + "\"";
     check(numberedNames == expectedNumberedNames,
           step + ": the numbered button windows are called after what they open:" + heard);
-}
-
-std::wstring programPath()
-{
-    // The check lies in tests/win32/ of the build folder, the program at its top.
-    wchar_t own[MAX_PATH]{};
-    GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring path = own;
-    for (int level = 0; level < 3; ++level)
-        path.erase(path.find_last_of(L'\\'));
-    return path + L"\\Project1.exe";
 }
 
 void typicalVisit(Reader& reader, HANDLE process)

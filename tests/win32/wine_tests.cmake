@@ -11,6 +11,15 @@ add_test(NAME windows_window COMMAND env "WINEPREFIX=${windowsBuild}/wineprefix"
 set_tests_properties(windows_window PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine RUN_SERIAL TRUE
   TIMEOUT 120)
 
+# The program's tooltips as another process reads them (tooltip_check.cpp):
+# the delay before a tip comes up and its time on screen are the core's, for
+# every control that shows a hint. It shows the program's window and changes
+# the desktop's double-click time for the run, so it runs alone.
+add_test(NAME windows_tooltips COMMAND env "WINEPREFIX=${windowsBuild}/wineprefix" WINEDEBUG=-all
+  wine "${windowsBuild}/tests/win32/tooltip_check.exe")
+set_tests_properties(windows_tooltips PROPERTIES FIXTURES_REQUIRED "windows;wine" LABELS wine RUN_SERIAL TRUE
+  TIMEOUT 180)
+
 # The Windows Installer package (packaging/windows): its tables, then a
 # silent install into a Wine prefix of its own, the program started through
 # its Start-menu shortcut and found by its window's title, a silent
