@@ -1,0 +1,148 @@
+// The window fitted to projectors and phones in every engine: no text cut
+// off on the home screen, on "Verteilung" with its information panel wide,
+// in the Info box and in Exit's question; every control found where the
+// engine reports it, by the engine's own element click too; every picture
+// on whole device pixels, stretched once from its own pixels; the tooltip
+// beside the pointer.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { decodePng } from '../png.js';
+import { engineNames, launch } from './index.js';
+import { controlsNotWhereReported, cutTexts, picturesOffDevicePixels } from './in_page.js';
+import { clickOn, pageUrl, rectOf, shownOnceSettled, watched } from './page.js';
+
+// WebKitGTK's window is never narrower than 447 pixels: its phone is that wide.
+const phoneWidth = (engine) => (engine === 'webkit' ? 447 : 390);
+const viewports = (engine) => [
+  { what: 'the window\'s own size', width: 992, height: 645, ratio: 1 },
+  { what: 'a 1024 × 768 projector', width: 1024, height: 768, ratio: 1 },
+  { what: 'a 1920 × 1080 projector', width: 1920, height: 1080, ratio: 1 },
+  { what: 'a phone upright', width: phoneWidth(engine), height: 844, ratio: 2 },
+  { what: 'a phone turned sideways', width: 844, height: phoneWidth(engine), ratio: 2 },
+];
+
+const nearestSource = (target, length, stretchedLength) => Math.floor(target * length / stretchedLength);
+
+// The device pixels of a picture's box on the screen that differ from its
+// own pixels stretched there by the nearest-pixel rule.
+async function stretchedOnceDifferences(session, name, file) {
+  const box = await session.evaluate((wanted) => {
+    const { left, top, right, bottom } = document.querySelector(`[data-name="${wanted}"]`).getBoundingClientRect();
+    return { left, top, right, bottom };
+  }, name);
+  const picture = await session.evaluate(async (wanted) => {
+    const base64 = document.querySelector(`script[data-picture="${wanted}"]`).textContent.trim();
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    const rgba = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const words = [];
+    for (let i = 0; i < rgba.length; i += 4) words.push((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
+    return { width: bitmap.width, height: bitmap.height, words };
+  }, file);
+  const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom].map((edge) => Math.round(edge * session.ratio));
+  const shot = decodePng(await session.screenshot());
+  let differing = 0;
+  let first = '';
+  for (let y = 0; y < bottom - top; ++y) {
+    const from = nearestSource(y, picture.height, bottom - top) * picture.width;
+    for (let x = 0; x < right - left; ++x) {
+      const expected = picture.words[from + nearestSource(x, picture.width, right - left)];
+      if (shot.at(left + x, top + y) !== expected && !differing++) first = `(${x},${y})`;
+    }
+  }
+  return differing ? `${differing} of ${(right - left) * (bottom - top)} device pixels, the first at ${first}` : '';
+}
+
+for (const engine of engineNames)
+  describe(`${engine}: fitting the window`, () => {
+    for (const viewport of viewports(engine))
+      describe(`in ${viewport.what} (${viewport.width} × ${viewport.height}, ratio ${viewport.ratio})`, () => {
+        let session;
+
+        before(async () => {
+          session = await launch(engine, viewport);
+          await session.open(pageUrl);
+        });
+        after(() => session?.close());
+
+        // Each check starts on the home screen, by the menu's Restart.
+        const home = async () => {
+          await session.press('Alt+d');
+          await session.press('r');
+          assert.deepEqual(await shownOnceSettled(session, watched, []), []);
+        };
+
+        it('cuts no text off on the home screen, finds every control where it shows, draws its pictures on device pixels', async () => {
+          assert.deepEqual(await session.evaluate(cutTexts), []);
+          assert.deepEqual(await session.evaluate(controlsNotWhereReported), []);
+          assert.deepEqual(await session.evaluate(picturesOffDevicePixels), []);
+        });
+
+        it('shows the flag\'s tooltip below and right of the resting pointer', async () => {
+          const flag = await rectOf(session, '[data-name="iFlaggeDeko"]');
+          const [x, y] = [Math.round(flag.x + flag.width / 2), Math.round(flag.y + flag.height / 2)];
+          await session.move(x, y);
+          const tip = await rectOf(session, '.tooltip');
+          assert.ok(Math.abs(tip.x - (x + 2)) <= 1 && Math.abs(tip.y - (y + 16)) <= 1,
+            `the tip at (${tip.x}, ${tip.y}), the pointer at (${x}, ${y})`);
+          await session.move(1, 1);
+          await session.waitFor(() => document.querySelector('.tooltip').hidden);
+        });
+
+        it('opens "Verteilung" by the engine\'s own element click', async () => {
+          await home();
+          await session.clickElement('[data-name="bVerteilung"]');
+          assert.deepEqual(await shownOnceSettled(session, watched, ['gbVerteilung']), ['gbVerteilung']);
+        });
+
+        it('stretches the 1902 map once, from its pixels to the device\'s', async () => {
+          await home();
+          await clickOn(session, '[data-name="bVerteilung"]');
+          await clickOn(session, '[data-name="bKarte1"]');
+          assert.deepEqual(await shownOnceSettled(session, watched, ['gbVerteilung', 'iKarte1']), ['gbVerteilung', 'iKarte1']);
+          assert.deepEqual(await session.evaluate(picturesOffDevicePixels), []);
+          assert.equal(await stretchedOnceDifferences(session, 'KarteMisc1', 'map_1902.jpg'), '');
+        });
+
+        it('cuts no text off on "Verteilung" with the information panel wide, and finds its controls', async () => {
+          await home();
+          await clickOn(session, '[data-name="bVerteilung"]');
+          await clickOn(session, '[data-name="Button1"]');
+          await clickOn(session, '[data-name="bAdditional"]');
+          await session.waitFor(() => document.querySelector('[data-name="bAdditional"]').dataset.caption === 'Caprivi-Zipfel <-');
+          assert.deepEqual(await session.evaluate(cutTexts), []);
+          assert.deepEqual(await session.evaluate(controlsNotWhereReported), []);
+          assert.deepEqual(await session.evaluate(picturesOffDevicePixels), []);
+        });
+
+        it('cuts no text off in the Info box', async () => {
+          await home();
+          await clickOn(session, '[data-name="bImpressum"]');
+          assert.deepEqual(await shownOnceSettled(session, watched, ['pImpressum']), ['pImpressum']);
+          assert.deepEqual(await session.evaluate(cutTexts), []);
+          assert.deepEqual(await session.evaluate(controlsNotWhereReported), []);
+        });
+
+        it('cuts no text off in Exit\'s question, scaled with the window and centred', async () => {
+          await home();
+          await session.press('Alt+d');
+          await session.press('e');
+          const box = await rectOf(session, '.box');
+          assert.deepEqual(await session.evaluate(cutTexts), []);
+          const scale = Math.min(viewport.width / 992, viewport.height / 645);
+          const title = await rectOf(session, '.box-title');
+          assert.ok(Math.abs(title.height - 17 * scale) <= 1, `a title ${title.height} high at scale ${scale}`);
+          assert.ok(Math.abs(2 * box.x + box.width - viewport.width) <= 1, `left ${box.x}, width ${box.width}`);
+          assert.ok(Math.abs(2 * box.y + box.height - viewport.height) <= 1, `top ${box.y}, height ${box.height}`);
+          await session.press('Escape');
+          await session.waitFor(() => !document.querySelector('.box'));
+          assert.deepEqual(session.errors(), []);
+        });
+      });
+  });
