@@ -119,7 +119,7 @@ function showBox(box, font, scale, behind) {
         }
       }
       // The buttons of the box are the only stops of Tab and the arrow keys.
-      if (event.key === 'Tab' || event.key.startsWith('Arrow')) {
+      if (isTab(event) || event.key.startsWith('Arrow')) {
         event.preventDefault();
         const at = buttons.indexOf(document.activeElement);
         const back = event.shiftKey || event.key === 'ArrowLeft' || event.key === 'ArrowUp';

@@ -159,6 +159,12 @@ function accessLetter(event) {
   return physical && (event.altKey || event.key.length === 1) ? physical[1] : '';
 }
 
+// The Tab key, with or without Shift: WebKitGTK names Shift+Tab
+// "Unidentified", and only its code says Tab.
+function isTab(event) {
+  return event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+}
+
 const cursorsCss = { Arrow: 'default', HandPoint: 'pointer', Help: 'help', Cross: 'crosshair', IBeam: 'text' };
 
 function buildPanel(row, core) {

@@ -125,7 +125,7 @@ class MenuBar {
     const popup = this.popups[this.open];
     const items = [...popup.querySelectorAll('.menu-item')];
     const at = items.indexOf(document.activeElement);
-    switch (event.key) {
+    switch (isTab(event) ? 'Tab' : event.key) {
       case 'Escape': this.close(true); return true;
       case 'ArrowDown': items[(at + 1) % items.length].focus(); return true;
       case 'ArrowUp': items[(at - 1 + items.length) % items.length].focus(); return true;

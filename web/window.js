@@ -61,8 +61,9 @@ function safeArea() {
   let probe = document.querySelector('.safe-area');
   if (!probe) {
     probe = element('div', 'safe-area');
-    probe.setAttribute('aria-hidden', 'true');
-    document.body.append(probe);
+    const corner = element('div', 'safe-area-corner');
+    for (const made of [probe, corner]) made.setAttribute('aria-hidden', 'true');
+    document.body.append(probe, corner);
   }
   const { left, top, width, height } = probe.getBoundingClientRect();
   return { left, top, width, height };
@@ -97,6 +98,19 @@ class PresentationWindow {
 
     this.fit();
     window.addEventListener('resize', () => this.fit());
+    // A notch or a home bar that comes or goes (the phone turned) changes
+    // the free part of the screen, as a resize does.
+    // The free part's size and its corner's insets tell every change apart,
+    // a notch moving from one side to the other too.
+    if (typeof ResizeObserver === 'function') {
+      let seen = JSON.stringify(safeArea());
+      const observer = new ResizeObserver(() => {
+        const area = JSON.stringify(safeArea());
+        if (area !== seen) this.fit();
+        seen = area;
+      });
+      for (const probe of document.querySelectorAll('.safe-area, .safe-area-corner')) observer.observe(probe);
+    }
     this.watchPixelRatio();
     document.addEventListener('keydown', (event) => this.keyDown(event), true);
     // A press on anything that takes no focus leaves the focus where it is.
@@ -269,7 +283,7 @@ class PresentationWindow {
       event.stopPropagation();
       return;
     }
-    if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+    if (isTab(event) && !event.ctrlKey && !event.altKey && !event.metaKey) {
       event.preventDefault();
       const next = this.core.nextTabStop(this.rowOf(document.activeElement), !event.shiftKey);
       if (next >= 0) this.focusRow(next);

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { openBrowser, openPage, shownOf, watched } from './browser.js';
+import { openBrowser, openPage, pageUrl, shownOf, watched } from './browser.js';
 
 // The share of a picture's canvas that holds drawn pixels.
 const drawnShare = (page, name) => page.locator(`[data-name="${name}"]`).evaluate((canvas) => {
@@ -86,5 +86,26 @@ describe('a browser without modal dialogs', () => {
     await page.keyboard.press('Enter');
     await page.getByRole('status').filter({ hasText: 'Die Präsentation ist beendet.' }).waitFor();
     assert.deepEqual(errors, []);
+  });
+});
+
+describe('a browser without WebAssembly', () => {
+  let browser;
+  let page;
+
+  before(async () => {
+    browser = await openBrowser();
+    await browser.context.addInitScript(() => { delete globalThis.WebAssembly; });
+    page = await browser.context.newPage();
+    await page.goto(pageUrl);
+  });
+  after(() => browser.close());
+
+  it('says in German that it lacks WebAssembly, and which browsers work', async () => {
+    const notice = page.getByRole('alert');
+    await notice.waitFor();
+    assert.match(await notice.textContent(), /kennt kein WebAssembly.*Bitte öffnen Sie die Datei in einem neueren Browser.*Safari ab Version 16/);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.startFailure), 'noWebAssembly');
+    assert.equal(await page.locator('[data-name]').count(), 0, 'no window half there');
   });
 });
