@@ -1,10 +1,11 @@
 // Rough use of the real program on an X display: ten thousand input events
-// (1500 under Wine) from a fixed seed (clicks anywhere in the window, the
-// menus' access keys, Tab, arrows, Enter, Space, Escape), each sent only
-// once the program has done everything the one before caused. "Exit" is
-// never confirmed: when its question comes up, it is answered with Escape.
-// Afterwards "Restart" must bring back the home screen exactly as it was at
-// start, and the program must never have written a line on stderr.
+// (1500 under Wine, 2000 under the sanitizers) from a fixed seed (clicks
+// anywhere in the window, the menus' access keys, Tab, arrows, Enter, Space,
+// Escape), each sent only once the program has done everything the one
+// before caused. "Exit" is never confirmed: when its question comes up, it
+// is answered with Escape. Afterwards "Restart" must bring back the home
+// screen exactly as it was at start, and the program must never have
+// written a line on stderr.
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -21,7 +22,11 @@ namespace {
 // Under Wine every event and the wait for its end take four or five times as
 // long (85 to 130 ms against 25 ms): 1500 events keep the soak within about
 // three minutes there.
+#ifdef PROJECT1_SOAK_ACTIONS
+constexpr int actions = PROJECT1_SOAK_ACTIONS;
+#else
 constexpr int actions = ProgramUnderTest::underWine ? 1500 : 10000;
+#endif
 constexpr quint32 seed = 20261215;
 using programWindow::clientArea;
 const QSize windowContents = programWindow::contents;
@@ -54,12 +59,24 @@ private:
         const bool askedAfterPings = asksToExit();
         if (!program_.settled())
             return false;
-        // Counted: the times the question came up only after three pings,
-        // when a look right after them would have missed it.
+        // A late question: Exit's question up only now, after the pings.
+        // The program answers a ping while it reads the input sent before
+        // it, and runs the menu command that input chose, and opens the
+        // question, on a later turn of its event loop: the pings prove the
+        // key was read, not done with. That is why the soak decides only
+        // once the loop rests, which is after the question is up. Late
+        // questions are therefore expected and harmless, counted to show
+        // that the rest check is what finds them. Its bound is that none
+        // comes later still: a question that comes up after the program has
+        // rested would meet the next action unanswered, and fails the soak
+        // (questionWhileResting()).
         if (!askedAfterPings && asksToExit())
             ++lateQuestions_;
         return true;
     }
+    // True when the question of Exit is up although the program rested
+    // without it at the last look: the rest check missed work still to do.
+    bool questionWhileResting() { return asksToExit(); }
     bool asksToExit() { return x_.titlesOfProcess(program_.pid()).contains(captions::confirm); }
     // Answers the question of "Exit" with Escape if it is up, and waits
     // until it has gone and the window has the keyboard back; says what
@@ -104,6 +121,10 @@ void SoakTest::survivesRoughUse()
     QRandomGenerator random(seed);
     const QPoint origin = x_.clientOrigin(program_.window());
     for (int action = 0; action < actions; ++action) {
+        // Every question that came up was answered at the last look, once
+        // the program rested: one up now came after the rest.
+        QVERIFY2(!questionWhileResting(),
+                 qPrintable(QString("the question of Exit came up after the program rested, after action %1").arg(action)));
         const int kind = random.bounded(100);
         if (kind < 40) {
             // A click anywhere on the menu bar or the client area.
@@ -124,7 +145,9 @@ void SoakTest::survivesRoughUse()
                  qPrintable(QString("the program was about to end after action %1: %2").arg(action + 1).arg(titles.join(" | "))));
     }
     QCOMPARE(program_.process().state(), QProcess::Running);
-    qInfo("the question of Exit came up %d times only after three pings had been answered", lateQuestions_);
+    qInfo("the question of Exit came up %d times only after three pings had been answered, and every time before "
+          "the program rested",
+          lateQuestions_);
 
     // Restart, with the pointer away from the window: Escape closes any
     // menu still open, a second one leaves the menu bar.
