@@ -146,8 +146,11 @@ class Session {
 
   // The viewport as PNG. screenshotIsDevicePixels says whether it is at
   // device pixels (1984 x 1290 for 992 x 645 at ratio 2); it is in each of
-  // the three engines here.
-  screenshot() {
+  // the three engines here. It is taken once the page has painted what it
+  // has done: WebKitGTK's driver gives the last frame it has, which may be
+  // from before the last input.
+  async screenshot() {
+    await this.evaluate(() => new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted))));
     return this.#driver.screenshot();
   }
 
