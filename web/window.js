@@ -97,11 +97,10 @@ class PresentationWindow {
     document.body.append(this.stage);
 
     this.fit();
-    window.addEventListener('resize', () => this.fit());
-    // A notch or a home bar that comes or goes (the phone turned) changes
-    // the free part of the screen, as a resize does.
-    // The free part's size and its corner's insets tell every change apart,
-    // a notch moving from one side to the other too.
+    // The free part of the screen changes with the viewport's size and with
+    // a notch or home bar that comes, goes or moves to the other side (the
+    // phone turned round): its size and its top left corner's insets tell
+    // every change apart. A browser without the observer fits on a resize.
     if (typeof ResizeObserver === 'function') {
       let seen = JSON.stringify(safeArea());
       const observer = new ResizeObserver(() => {
@@ -110,6 +109,8 @@ class PresentationWindow {
         seen = area;
       });
       for (const probe of document.querySelectorAll('.safe-area, .safe-area-corner')) observer.observe(probe);
+    } else {
+      window.addEventListener('resize', () => this.fit());
     }
     this.watchPixelRatio();
     document.addEventListener('keydown', (event) => this.keyDown(event), true);
@@ -437,6 +438,8 @@ async function start() {
     checkEmbeddedBlocks();
     checkBrowser();
     const fonts = loadFonts();
+    // Awaited below, with the first pictures: a failure before then is
+    // not an unhandled one.
     fonts.catch(() => {});
     const core = await loadCore();
     document.title = core.caption;
