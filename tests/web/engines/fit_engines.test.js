@@ -87,8 +87,20 @@ for (const engine of engineNames)
         it('shows the flag\'s tooltip below and right of the resting pointer', async () => {
           const flag = await rectOf(session, '[data-name="iFlaggeDeko"]');
           const [x, y] = [Math.round(flag.x + flag.width / 2), Math.round(flag.y + flag.height / 2)];
+          // Where the tip first shows, kept by the page itself: a driver
+          // slow to answer may report the move only once the tip has gone.
+          await session.evaluate(() => {
+            const tip = document.querySelector('.tooltip');
+            window.tipShownAt = null;
+            new MutationObserver((_, observer) => {
+              if (tip.hidden) return;
+              const { x, y } = tip.getBoundingClientRect();
+              window.tipShownAt = { x, y };
+              observer.disconnect();
+            }).observe(tip, { attributes: true });
+          });
           await session.move(x, y);
-          const tip = await rectOf(session, '.tooltip');
+          const tip = await session.waitFor(() => window.tipShownAt);
           assert.ok(Math.abs(tip.x - (x + 2)) <= 1 && Math.abs(tip.y - (y + 16)) <= 1,
             `the tip at (${tip.x}, ${tip.y}), the pointer at (${x}, ${y})`);
           await session.move(1, 1);
