@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace checks {
 
@@ -39,6 +41,31 @@ inline std::wstring programPath()
     for (int level = 0; level < 3; ++level)
         path.erase(path.find_last_of(L'\\'));
     return path + L"\\Project1.exe";
+}
+
+// The process's top-level windows of this class; visible ones only if asked.
+inline std::vector<HWND> windowsOf(DWORD process, const wchar_t* className, bool visibleOnly)
+{
+    struct Search {
+        DWORD process;
+        const wchar_t* className;
+        bool visibleOnly;
+        std::vector<HWND> found;
+    } search{process, className, visibleOnly, {}};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t name[64]{};
+            GetClassNameW(window, name, int(std::size(name)));
+            if (owner == search.process && lstrcmpiW(name, search.className) == 0
+                && (!search.visibleOnly || IsWindowVisible(window)))
+                search.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 }  // namespace checks

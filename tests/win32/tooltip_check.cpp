@@ -26,6 +26,7 @@ using checks::check;
 using checks::failures;
 using checks::narrow;
 using checks::programPath;
+using checks::windowsOf;
 
 // Wine starts a program in well under this, however busy the machine.
 constexpr DWORD startTimeoutMs = 60000;
@@ -42,31 +43,6 @@ bool waitFor(HANDLE process, DWORD timeoutMs, Condition done)
         if (GetTickCount64() >= deadline || WaitForSingleObject(process, 20) == WAIT_OBJECT_0)
             return done();
     return true;
-}
-
-// The process's top-level windows of this class; visible ones only if asked.
-std::vector<HWND> windowsOf(DWORD process, const wchar_t* className, bool visibleOnly)
-{
-    struct Search {
-        DWORD process;
-        const wchar_t* className;
-        bool visibleOnly;
-        std::vector<HWND> found;
-    } search{process, className, visibleOnly, {}};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(lParam);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64]{};
-            GetClassNameW(window, name, int(std::size(name)));
-            if (owner == search.process && lstrcmpiW(name, search.className) == 0
-                && (!search.visibleOnly || IsWindowVisible(window)))
-                search.found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 // What a window of the program answers to a message that carries no

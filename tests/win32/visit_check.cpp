@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "layout/menu.h"
 #include "checks.h"
+#include "layout/menu.h"
 
 namespace {
 
@@ -38,30 +38,11 @@ std::wstring folderOf(const std::wstring& path)
     return lowerCase(path.substr(0, path.find_last_of(L"\\/") + 1));
 }
 
-struct Search {
-    DWORD process;
-    HWND found;
-};
-
 // The program's main window, once it shows.
 HWND mainWindowOf(DWORD process)
 {
-    Search search{process, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            auto& search = *reinterpret_cast<Search*>(lParam);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[16]{};
-            GetClassNameW(window, name, int(std::size(name)));
-            if (owner == search.process && std::wstring(name) == L"TForm1" && IsWindowVisible(window)) {
-                search.found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    const std::vector<HWND> forms = checks::windowsOf(process, L"TForm1", true);
+    return forms.empty() ? nullptr : forms.front();
 }
 
 // Every item of the window's menu but Exit, which would ask a question. The
