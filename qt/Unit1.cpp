@@ -87,7 +87,7 @@ void TForm1::buildControl(std::size_t row)
     const ElementId element = ElementId::atRow(row);
     const std::size_t parentRow = layout::parentOf(row);
     QWidget* parent = parentRow == layout::noControl ? clientArea_ : widgets_[parentRow];
-    QWidget* widget = controls::createControl(element.layout(), layout::fontOf(row), parent);
+    QWidget* widget = controls::createControl(element.layout(), layout::fontOf(row), state_.caption(element), parent);
     widget->setVisible(state_.visible(element));
     widget->setEnabled(state_.enabled(element));
     widgets_[row] = widget;
@@ -122,8 +122,7 @@ void TForm1::buildMenu()
     const std::vector<std::string> menuTitles = navigation::withAccessKeys(layout::mainMenu);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    // The classic desktop's menu bar is 19 px high at 96 pixels per inch.
-    bar->setFixedHeight(19);
+    bar->setFixedHeight(layout::form.menuBarHeight);
     for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
         const layout::Menu& menu = layout::mainMenu[m];
         QMenu* level = bar->addMenu(textOf(menuTitles[m]));

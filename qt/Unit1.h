@@ -54,7 +54,8 @@ private:
     void repaintElement(navigation::ElementId element) override;
     void releaseFocusFrom(QWidget* widget);
 
-    navigation::ScreenState state_;
+    // The credits' last line says what this window is made with.
+    navigation::ScreenState state_{"This program was made with Qt 6 and libjpeg-turbo."};
     QWidget* clientArea_ = nullptr;
     std::vector<QWidget*> widgets_;        // by layout row; null until built
     bool activated_ = false;

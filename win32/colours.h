@@ -22,6 +22,7 @@ constexpr int systemColourIndex(layout::Colour colour)
     case Colour::BtnFace: return COLOR_BTNFACE;
     case Colour::BtnHighlight: return COLOR_BTNHIGHLIGHT;
     case Colour::BtnShadow: return COLOR_BTNSHADOW;
+    case Colour::DarkShadow: return COLOR_3DDKSHADOW;
     case Colour::InfoBk: return COLOR_INFOBK;
     case Colour::ActiveBorder: return COLOR_ACTIVEBORDER;
     case Colour::ActiveCaption: return COLOR_ACTIVECAPTION;

@@ -139,7 +139,8 @@ void Painter::drawControl(HDC dc, std::size_t row)
     switch (entry.kind) {
     case Kind::Label:
         fillRect(dc, rect, colourRef(look::backgroundOf(row)));
-        drawTextLine(dc, control.font, textColourOf(row), rect.left, rect.top, wide(entry.caption));
+        drawTextLine(dc, control.font, textColourOf(row), rect.left, rect.top,
+                     wide(screen_.caption(ElementId::atRow(row))));
         break;
     case Kind::Bevel:
         fill(dc, look::bevelLines(rect.right - rect.left, rect.bottom - rect.top, entry.bevelShape), rect.left,
@@ -155,7 +156,7 @@ void Painter::drawShape(HDC dc, const layout::Control& entry, const RECT& rect) 
 {
     const look::ShapeFigure figure =
         look::shapeFigure(rect.right - rect.left, rect.bottom - rect.top, entry.penWidth, entry.shape);
-    const OwnedPen pen(entry.penWidth > 0 ? CreatePen(PS_SOLID, entry.penWidth, RGB(0, 0, 0)) : nullptr);
+    const OwnedPen pen(entry.penWidth > 0 ? CreatePen(PS_SOLID, entry.penWidth, colourRef(look::shapePen)) : nullptr);
     const OwnedBrush brush(CreateSolidBrush(colourRef(look::fillColour(entry))));
     const Selection penSelected(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
     const Selection brushSelected(dc, brush.get());

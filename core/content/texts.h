@@ -112,14 +112,8 @@ inline constexpr std::string_view contributorA = "Lena Hartwig";
 inline constexpr std::string_view contributorB = "Jonas Brenner";
 inline constexpr std::string_view contributorC = "Mira Albrecht";
 inline constexpr std::string_view contributorD = "Tobias Keller";
-// The credit line names what the window of each build is made with.
-#if defined(_WIN32)
-inline constexpr std::string_view toolCredit = "This program was made with the Win32 API and MinGW-w64.";
-#elif defined(__wasm__)
-inline constexpr std::string_view toolCredit = "This program was made with WebAssembly and JavaScript.";
-#else
-inline constexpr std::string_view toolCredit = "This program was made with Qt 6 and libjpeg-turbo.";
-#endif
+// The credit line under the names says what the window is made with: each
+// window hands in its own (navigation::ScreenState's constructor).
 
 // The question "Exit" asks first.
 inline constexpr std::string_view exitQuestion = "Soll das Programm wirklich beendet werden?";
@@ -128,6 +122,11 @@ inline constexpr std::string_view exitQuestion = "Soll das Programm wirklich bee
 // the years they made the program in, the school year 2025/26.
 inline constexpr std::string_view makersNotice =
     "© 2025–2026 Lena Hartwig, Jonas Brenner, Mira Albrecht, Tobias Keller";
+
+// Where the page in a browser cannot close itself once "Exit" has been
+// confirmed, it says so, with a button that starts the presentation again.
+inline constexpr std::string_view presentationEnded = "Die Präsentation ist beendet.";
+inline constexpr std::string_view startAgain = "Neu starten";
 
 // The Sources overlay: two empty lines, then the addresses with an empty
 // line between two of them.

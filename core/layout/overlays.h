@@ -51,8 +51,9 @@ inline constexpr auto overlays = std::to_array<Control>({
      .caption = content::contributorC, .font = creditNameFont},
     {.name = "Label30", .kind = Kind::Label, .parent = "pImpressum", .left = 48, .top = 160,
      .caption = content::contributorD, .font = creditNameFont},
+    // What the window is made with: its caption is handed in by the window.
     {.name = "Label31", .kind = Kind::Label, .parent = "pImpressum", .left = 72, .top = 280,
-     .caption = content::toolCredit, .font = toolCreditFont},
+     .font = toolCreditFont},
     {.name = "Label32", .kind = Kind::Label, .parent = "pImpressum", .left = 240, .top = 208,
      .caption = "Special thanks to:", .font = sansBold16},
     {.name = "Label33", .kind = Kind::Label, .parent = "pImpressum", .left = 272, .top = 232,

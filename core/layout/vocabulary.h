@@ -3,22 +3,32 @@
 // a sheet of the screen it belongs to. Plain data, no toolkit types, so the
 // navigation layer can build its element table from the very same rows.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace layout {
 
-enum class Kind : std::uint8_t {
-    Panel,     // TPanel: rectangular container with a raised edge
-    GroupBox,  // TGroupBox: container with an etched frame and a caption
-    Button,    // TButton
-    Label,     // TLabel
-    Memo,      // TMemo
-    Image,     // TImage
-    Shape,     // TShape
-    Bevel,     // TBevel
-};
+// Each enumeration below is written once, as a list that makes both its
+// values and their names (nameOf), so a value added later has its name too.
+// The kinds of control:
+//   Panel     TPanel: rectangular container with a raised edge
+//   GroupBox  TGroupBox: container with an etched frame and a caption
+//   Button    TButton
+//   Label     TLabel
+//   Memo      TMemo
+//   Image     TImage
+//   Shape     TShape
+//   Bevel     TBevel
+#define PROJECT1_KINDS(X) X(Panel) X(GroupBox) X(Button) X(Label) X(Memo) X(Image) X(Shape) X(Bevel)
+
+#define PROJECT1_VALUE(name) name,
+#define PROJECT1_NAME(name) #name,
+
+enum class Kind : std::uint8_t { PROJECT1_KINDS(PROJECT1_VALUE) };
+inline constexpr std::array kindNames = std::to_array<std::string_view>({PROJECT1_KINDS(PROJECT1_NAME)});
 
 // Windowed kinds can hold the focus and are always stacked above the
 // non-windowed ones (labels, images, shapes, bevels) of the same parent.
@@ -32,24 +42,17 @@ constexpr bool isTabStop(Kind kind) { return kind == Kind::Button || kind == Kin
 
 constexpr bool isContainer(Kind kind) { return kind == Kind::Panel || kind == Kind::GroupBox; }
 
-// The colours the screens name. The system colours follow the desktop's
-// scheme where it has one, else the classic light scheme (look::classicRgb).
-enum class Colour : std::uint8_t {
-    Inherit,  // the kind's default: the parent's colour, or clBtnFace for panels
-    Cream,
-    Black,
-    White,
-    Red,
-    Blue,
-    WindowText,
-    Window,
-    BtnFace,
-    BtnHighlight,
-    BtnShadow,
-    InfoBk,
-    ActiveBorder,
-    ActiveCaption,
-};
+// The colours the screens and the look rules name. The system colours
+// follow the desktop's scheme where it has one, else the classic light
+// scheme (look::classicRgb). Inherit is the kind's default: the parent's
+// colour, or clBtnFace for panels. DarkShadow is the outer dark line of a
+// raised button and of a box's frame.
+#define PROJECT1_COLOURS(X)                                                                                     \
+    X(Inherit) X(Cream) X(Black) X(White) X(Red) X(Blue) X(WindowText) X(Window) X(BtnFace) X(BtnHighlight) \
+        X(BtnShadow) X(DarkShadow) X(InfoBk) X(ActiveBorder) X(ActiveCaption)
+
+enum class Colour : std::uint8_t { PROJECT1_COLOURS(PROJECT1_VALUE) };
+inline constexpr std::array colourNames = std::to_array<std::string_view>({PROJECT1_COLOURS(PROJECT1_NAME)});
 
 struct Font {
     std::string_view face{};
@@ -59,11 +62,24 @@ struct Font {
     Colour colour = Colour::WindowText;
 };
 
-enum class Cursor : std::uint8_t { Arrow, HandPoint, Help, Cross, IBeam };
+#define PROJECT1_CURSORS(X) X(Arrow) X(HandPoint) X(Help) X(Cross) X(IBeam)
+enum class Cursor : std::uint8_t { PROJECT1_CURSORS(PROJECT1_VALUE) };
+inline constexpr std::array cursorNames = std::to_array<std::string_view>({PROJECT1_CURSORS(PROJECT1_NAME)});
 
 // Figures of a shape: the outline runs inside the control, the pen's width
 // in from its edges.
-enum class ShapeType : std::uint8_t { Rectangle, Ellipse, RoundRect };
+#define PROJECT1_SHAPE_TYPES(X) X(Rectangle) X(Ellipse) X(RoundRect)
+enum class ShapeType : std::uint8_t { PROJECT1_SHAPE_TYPES(PROJECT1_VALUE) };
+inline constexpr std::array shapeTypeNames = std::to_array<std::string_view>({PROJECT1_SHAPE_TYPES(PROJECT1_NAME)});
+
+#undef PROJECT1_VALUE
+#undef PROJECT1_NAME
+
+// The name of a value, as the enumeration spells it.
+constexpr std::string_view nameOf(Kind kind) { return kindNames[std::size_t(kind)]; }
+constexpr std::string_view nameOf(Colour colour) { return colourNames[std::size_t(colour)]; }
+constexpr std::string_view nameOf(Cursor cursor) { return cursorNames[std::size_t(cursor)]; }
+constexpr std::string_view nameOf(ShapeType type) { return shapeTypeNames[std::size_t(type)]; }
 
 // A bevel is a lowered box, or only an etched line along its top.
 enum class BevelShape : std::uint8_t { Box, TopLine };
@@ -97,7 +113,7 @@ struct Control {
     bool dragAutomatic = false;  // panels: DragMode dmAutomatic
 
     // Shapes: the figure, the outline's width; `colour` is the fill
-    // (white unless given), the outline is always black.
+    // (white unless given), the outline is look::shapePen's colour.
     ShapeType shape = ShapeType::Rectangle;
     int penWidth = 1;
 
@@ -140,6 +156,7 @@ struct Form {
     std::string_view version{};
     int clientWidth = 0;
     int clientHeight = 0;
+    int menuBarHeight = 0;  // over the client area
     Colour colour = Colour::Cream;
     Font font{};
 };

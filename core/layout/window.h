@@ -12,6 +12,8 @@ inline constexpr Form form{
     .version = PROJECT1_VERSION,
     .clientWidth = 992,
     .clientHeight = 626,
+    // The classic desktop's menu bar at 96 pixels per inch.
+    .menuBarHeight = 19,
     .colour = Colour::Cream,
     .font = sans11,
 };

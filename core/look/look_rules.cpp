@@ -141,6 +141,7 @@ std::optional<std::uint32_t> classicRgb(layout::Colour colour)
     case Colour::BtnFace: return 0xd4d0c8;
     case Colour::BtnHighlight: return 0xffffff;
     case Colour::BtnShadow: return 0x808080;
+    case Colour::DarkShadow: return 0x404040;
     case Colour::InfoBk: return 0xffffe1;
     case Colour::ActiveBorder: return 0xd4d0c8;
     case Colour::ActiveCaption: return 0x0a246a;

@@ -60,6 +60,9 @@ struct ShapeFigure {
 };
 ShapeFigure shapeFigure(int width, int height, int penWidth, layout::ShapeType type);
 
+// Every shape's outline is drawn in this colour, the row's penWidth wide.
+inline constexpr layout::Colour shapePen = layout::Colour::Black;
+
 // Stretching `length` pixels to `stretchedLength` without smoothing, pixel
 // `target` of the stretched row or column takes source pixel
 // target * length / stretchedLength, counting from the top-left corner of both.

@@ -14,12 +14,15 @@ namespace navigation {
 class ScreenState : private ScreenValues {
 public:
     ScreenState() = default;
+    // The window hands in the credit line that says what it is made with.
+    explicit ScreenState(std::string_view toolCredit) : ScreenValues(toolCredit) {}
     // Starting from other values, such as a case no handler makes.
     explicit ScreenState(const ScreenValues& values) : ScreenValues(values) {}
 
     const ScreenValues& values() const { return *this; }
     using ScreenValues::caption;
     using ScreenValues::enabled;
+    using ScreenValues::enabledWithContainers;
     using ScreenValues::left;
     using ScreenValues::onScreen;
     using ScreenValues::setObserver;

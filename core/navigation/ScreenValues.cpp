@@ -2,12 +2,13 @@
 
 namespace navigation {
 
-ScreenValues::ScreenValues()
+ScreenValues::ScreenValues(std::string_view toolCredit)
 {
     values_.elements.reserve(layout::controlCount);
     for (const layout::Control& row : layout::windowControls)
         values_.elements.push_back(
             {.visible = row.visible, .enabled = true, .left = row.left, .width = row.width, .caption = row.caption});
+    values_.elements[ElementId("Label31").row()].caption = toolCredit;
 }
 
 bool ScreenValues::onScreen(ElementId element) const
@@ -18,10 +19,8 @@ bool ScreenValues::onScreen(ElementId element) const
     return true;
 }
 
-bool ScreenValues::takesInput(ElementId element) const
+bool ScreenValues::enabledWithContainers(ElementId element) const
 {
-    if (!onScreen(element))
-        return false;
     for (std::size_t row = element.row(); row != layout::noControl; row = layout::parentOf(row))
         if (!values_.elements[row].enabled)
             return false;

@@ -54,8 +54,10 @@ protected:
 class ScreenValues {
 public:
     // Every flag and value as the layout rows give them: all enabled, visible
-    // as the row says.
-    ScreenValues();
+    // as the row says. The window hands in the credit line that says what
+    // it is made with, the caption of the Info overlay's last line.
+    ScreenValues() : ScreenValues(std::string_view()) {}
+    explicit ScreenValues(std::string_view toolCredit);
 
     // The observer is not owned; copies share it.
     void setObserver(StateObserver* observer) { observer_ = observer; }
@@ -68,9 +70,10 @@ public:
     std::string_view caption(ElementId element) const { return values_.elements[element.row()].caption; }
     // On screen: the element and every container above it are visible.
     bool onScreen(ElementId element) const;
-    // Takes mouse and keyboard input: on screen, and it and every container
-    // above it enabled.
-    bool takesInput(ElementId element) const;
+    // It and every container above it enabled, whether on screen or not.
+    bool enabledWithContainers(ElementId element) const;
+    // Takes mouse and keyboard input: on screen, and enabled with every container.
+    bool takesInput(ElementId element) const { return onScreen(element) && enabledWithContainers(element); }
 
     // The elementary operations.
     void show(ElementId element) { setVisible(element, true); }

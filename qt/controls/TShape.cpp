@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "look.h"
 #include "look/look_rules.h"
 
 namespace controls {
@@ -46,7 +47,7 @@ void TShape::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (penWidth_ > 0)
-        painter.fillPath(outerPath, Qt::black);
+        painter.fillPath(outerPath, colourOf(look::shapePen));
     if (inner.isValid() && !inner.isEmpty())
         painter.fillPath(penWidth_ > 0 ? innerPath : outerPath, fill_);
 }

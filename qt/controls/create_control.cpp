@@ -15,17 +15,17 @@ namespace controls {
 
 namespace {
 
-QWidget* createOfKind(const layout::Control& row, const layout::Font& font, QWidget* parent)
+QWidget* createOfKind(const layout::Control& row, const layout::Font& font, std::string_view caption, QWidget* parent)
 {
     using layout::Kind;
     switch (row.kind) {
     case Kind::Panel:
         return new TPanel(colourOf(look::fillColour(row)), row.bevelOuter, row.bevelWidth,
                           row.dragAutomatic, parent);
-    case Kind::GroupBox: return new TGroupBox(textOf(row.caption), textLookOf(font), parent);
-    case Kind::Button: return new TButton(textOf(row.caption), textLookOf(font), parent);
+    case Kind::GroupBox: return new TGroupBox(textOf(caption), textLookOf(font), parent);
+    case Kind::Button: return new TButton(textOf(caption), textLookOf(font), parent);
     case Kind::Label:
-        return new TLabel(textOf(row.caption), colourOf(row.colour), textLookOf(font), row.rightToLeft, parent);
+        return new TLabel(textOf(caption), colourOf(row.colour), textLookOf(font), row.rightToLeft, parent);
     case Kind::Memo: return new TMemo(textOf(row.lines), textLookOf(font), colourOf(look::fillColour(row)), row.verticalScrollBar,
                          parent);
     case Kind::Image:
@@ -42,9 +42,9 @@ QWidget* createOfKind(const layout::Control& row, const layout::Font& font, QWid
 
 }  // namespace
 
-QWidget* createControl(const layout::Control& row, const layout::Font& font, QWidget* parent)
+QWidget* createControl(const layout::Control& row, const layout::Font& font, std::string_view caption, QWidget* parent)
 {
-    QWidget* widget = createOfKind(row, font, parent);
+    QWidget* widget = createOfKind(row, font, caption, parent);
     widget->setObjectName(textOf(row.name));
     widget->move(row.left, row.top);
     // Labels, and images with auto-size, have sized themselves already.

@@ -87,7 +87,7 @@ void applyClassicLook(QApplication& application)
     palette.setColor(QPalette::Midlight, colourOf(Colour::BtnFace));
     palette.setColor(QPalette::Mid, colourOf(Colour::BtnShadow));
     palette.setColor(QPalette::Dark, colourOf(Colour::BtnShadow));
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Shadow, colourOf(Colour::DarkShadow));
     palette.setColor(QPalette::Highlight, colourOf(Colour::ActiveCaption));
     palette.setColor(QPalette::HighlightedText, colourOf(Colour::White));
     palette.setColor(QPalette::ToolTipBase, colourOf(Colour::InfoBk));

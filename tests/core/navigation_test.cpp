@@ -14,6 +14,7 @@
 #include "layout/menu.h"
 #include "navigation/ScreenState.h"
 #include "navigation/access_keys.h"
+#include "navigation/screen_reader.h"
 
 using navigation::Change;
 using navigation::ElementId;
@@ -163,6 +164,7 @@ private slots:
     void onlyRealChangesAreReported_data();
     void onlyRealChangesAreReported();
     void programmaticClickIgnoresEnabledAndVisible();
+    void theWindowHandsInItsCreditLine();
     void hidingAContainerKeepsTheChildFlags();
     void everyReachableStateKeepsTheRules();
     void accessKeys_data();
@@ -420,6 +422,19 @@ void NavigationTest::programmaticClickIgnoresEnabledAndVisible()
     QVERIFY(state.visible("pQuellen"));
 }
 
+void NavigationTest::theWindowHandsInItsCreditLine()
+{
+    // The credits' last line names what the window is made with; the
+    // window that builds the state says it, and a screen reader hears it.
+    const ScreenState state("Made with a test's window.");
+    QCOMPARE(state.caption("Label31"), std::string_view("Made with a test's window."));
+    QCOMPARE(navigation::readerName(state.values(), "Label31"), std::string_view("Made with a test's window."));
+    // Restart leaves it.
+    ScreenState restarted = state;
+    QVERIFY(restarted.choose("Restart1"));
+    QCOMPARE(restarted.caption("Label31"), std::string_view("Made with a test's window."));
+}
+
 void NavigationTest::hidingAContainerKeepsTheChildFlags()
 {
     navigation::ScreenValues state;
@@ -428,12 +443,17 @@ void NavigationTest::hidingAContainerKeepsTheChildFlags()
     state.disable("gbVerteilung");
     QVERIFY(state.onScreen("bAdditional"));
     QVERIFY(state.enabled("bAdditional"));
+    QVERIFY(!state.enabledWithContainers("bAdditional"));
     QVERIFY(!state.takesInput("bAdditional"));
 
     state.hide("gbVerteilung");
     QVERIFY(state.visible("pInformation"));
     QVERIFY(!state.onScreen("pInformation"));
     state.enable("gbVerteilung");
+    // Enabled all the way up, though not on screen: a window keeps such a
+    // button usable for when its screen shows again.
+    QVERIFY(state.enabledWithContainers("bAdditional"));
+    QVERIFY(!state.takesInput("bAdditional"));
     state.show("gbVerteilung");
     QVERIFY(state.takesInput("bAdditional"));
 }

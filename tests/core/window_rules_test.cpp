@@ -238,12 +238,15 @@ void WindowRulesTest::cutOffByContainers()
 
 void WindowRulesTest::everyControlAReaderMeetsHasAName()
 {
-    // On every screen, with the captions the layout starts with: a name
-    // that says something, and for a button more than the number on it.
-    for (const layout::Control& control : layout::windowControls) {
+    // On every screen, with the captions a window starts with (its own
+    // credit line among them): a name that says something, and for a
+    // button more than the number on it.
+    const navigation::ScreenValues atStart("This program was made with a window of its own.");
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        const layout::Control& control = layout::windowControls[row];
         if (navigation::readerRole(control) == navigation::ReaderRole::None)
             continue;
-        const std::string_view name = navigation::readerName(control, control.caption);
+        const std::string_view name = navigation::readerName(atStart, navigation::ElementId::atRow(row));
         const QString what = QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
         QVERIFY2(name.find_first_not_of(" ") != std::string_view::npos, qPrintable(what));
         if (control.kind == layout::Kind::Button)
