@@ -7,11 +7,16 @@ Policy admits only this file's own script and style (by their hashes), the
 module compiled from its bytes, and the icon inside it: no connection, no
 outside script, style, font or picture.
 
-    web/bundle.py MODULE.wasm OUT.html
+    web/bundle.py LISTS.json MODULE.wasm OUT.html
+
+LISTS.json is what the build hands over (web/CMakeLists.txt): the pictures'
+files, the faces' files with the family each stands in for and whether it
+is the bold one, and the icon, from the lists the core keeps of them.
 """
 
 import base64
 import hashlib
+import json
 import pathlib
 import re
 import subprocess
@@ -45,35 +50,29 @@ def used_characters() -> str:
     return "".join(sorted(characters))
 
 
-def font_blocks(workdir: pathlib.Path) -> list[str]:
+def font_blocks(fonts: list[dict], workdir: pathlib.Path) -> list[str]:
     text_file = workdir / "characters.txt"
     text_file.write_text(used_characters(), encoding="utf-8")
     blocks = []
-    pattern = re.compile(r'^FONT\("([^"]+)",\s*(true|false),\s*"([^"]+)"\)', re.M)
-    for family, bold, path in pattern.findall((CONTENT / "fonts.def").read_text(encoding="utf-8")):
-        cut = workdir / (pathlib.Path(path).stem + ".woff2")
+    for font in fonts:
+        cut = workdir / (pathlib.Path(font["file"]).stem + ".woff2")
         subprocess.run(
-            ["pyftsubset", path, f"--text-file={text_file}", "--flavor=woff2", f"--output-file={cut}",
+            ["pyftsubset", font["file"], f"--text-file={text_file}", "--flavor=woff2", f"--output-file={cut}",
              "--layout-features=kern", "--drop-tables+=BDF,FFTM"],
             check=True)
+        bold = "true" if font["bold"] else "false"
         blocks.append(
-            f'<script type="application/octet-stream" data-font-family="{family}" data-font-bold="{bold}">'
+            f'<script type="application/octet-stream" data-font-family="{font["family"]}" data-font-bold="{bold}">'
             f"{base64_of(cut.read_bytes())}</script>")
     return blocks
 
 
-def picture_blocks() -> list[str]:
-    pattern = re.compile(r'^PICTURE\((\w+),\s*"([^"]+)",\s*(\w+)\)', re.M)
+def picture_blocks(pictures: list[str]) -> list[str]:
     return [
-        f'<script type="application/octet-stream" data-picture="{file}">'
-        f"{base64_of((CONTENT / file).read_bytes())}</script>"
-        for _, file, _ in pattern.findall((CONTENT / "pictures.def").read_text(encoding="utf-8"))
+        f'<script type="application/octet-stream" data-picture="{pathlib.Path(file).name}">'
+        f"{base64_of(pathlib.Path(file).read_bytes())}</script>"
+        for file in pictures
     ]
-
-
-def icon_file() -> pathlib.Path:
-    found = re.search(r'iconPngFile\s*=\s*"([^"]+)"', (CONTENT / "picture_files.h").read_text(encoding="utf-8"))
-    return CONTENT / found.group(1)
 
 
 BLOCK = re.compile(r'<script type="application/octet-stream"[^>]*>([^<]*)</script>')
@@ -90,12 +89,13 @@ def manifest(data: list[str]) -> str:
 
 
 def main() -> int:
-    module, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    lists = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
+    module, out = pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     style = (WEB / "page.css").read_text(encoding="utf-8")
     with tempfile.TemporaryDirectory() as workdir:
         data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
-        data += font_blocks(pathlib.Path(workdir))
-        data += picture_blocks()
+        data += font_blocks(lists["fonts"], pathlib.Path(workdir))
+        data += picture_blocks(lists["pictures"])
     script = "(() => {\n'use strict';\n" + manifest(data) + "\n".join(
         (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
     policy = "; ".join([
@@ -107,7 +107,7 @@ def main() -> int:
         "form-action 'none'",
     ])
     page = (WEB / "page.html").read_text(encoding="utf-8")
-    for placeholder, value in [("@POLICY@", policy), ("@ICON@", base64_of(icon_file().read_bytes())),
+    for placeholder, value in [("@POLICY@", policy), ("@ICON@", base64_of(pathlib.Path(lists["icon"]).read_bytes())),
                                ("@STYLE@", style), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
         page = page.replace(placeholder, value, 1)
     encoded = page.encode("utf-8")

@@ -4,16 +4,12 @@
 
 const colourCss = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
 
-// The classic desktop's darkest edge of a raised button, which its colour
-// scheme has no name for.
-const darkShadow = 0x404040;
-
 // The scheme's colours, for the parts of the window the page draws as the
 // desktop draws them (button edges, menus, boxes, tooltips), as numbers
 // and as CSS variables.
 const scheme = {};
 function useScheme(colours) {
-  Object.assign(scheme, colours, { DarkShadow: darkShadow });
+  Object.assign(scheme, colours);
   const root = document.documentElement.style;
   for (const [name, rgb] of Object.entries(scheme)) root.setProperty(`--${name}`, colourCss(rgb));
   // The dotted focus rectangle is drawn in the opposite of the button's face.
@@ -52,8 +48,8 @@ function paintFills(into, fills, className) {
 // desktop's toolkit draws it around a push button.
 function buttonEdgeFills(left, top, width, height, sunken) {
   const [outerLight, outerDark, innerLight, innerDark] = sunken
-    ? [darkShadow, scheme.BtnHighlight, scheme.BtnShadow, scheme.BtnFace]
-    : [scheme.BtnHighlight, darkShadow, scheme.BtnFace, scheme.BtnShadow];
+    ? [scheme.DarkShadow, scheme.BtnHighlight, scheme.BtnShadow, scheme.BtnFace]
+    : [scheme.BtnHighlight, scheme.DarkShadow, scheme.BtnFace, scheme.BtnShadow];
   const x = left;
   const y = top;
   return [

@@ -1,7 +1,8 @@
 // The core, compiled to WebAssembly and kept in this file as base64: the
 // layout rows, the screen state and its handlers, the menu's access keys,
 // the focus rule, the build order, the Exit dialogue and the look rules.
-// The page asks it everything and keeps no fact of its own about the screens.
+// The page takes its fixed tables once and asks it everything else; it keeps
+// no fact of its own about the screens (web/core_exports.cpp).
 
 // The bytes of a data block of this file: a script element of a type that
 // never runs, holding base64.
@@ -36,144 +37,61 @@ async function loadCore() {
   const exports = instance.exports;
   exports._initialize();
   const decoder = new TextDecoder();
-  const text = (address) => decoder.decode(new Uint8Array(exports.memory.buffer, address, exports.textLength()));
-  const numbers = (address, count) => Array.from(new Int32Array(exports.memory.buffer, address, count));
+  // An answer of the module: a block of its own, four bytes with the length
+  // of what follows, then the bytes; read once and handed back.
+  const take = (address, read) => {
+    if (!address) return null;
+    const length = new DataView(exports.memory.buffer).getUint32(address, true);
+    const taken = read(exports.memory.buffer, address + 4, length);
+    exports.release(address);
+    return taken;
+  };
+  const text = (address) => take(address, (memory, at, length) => decoder.decode(new Uint8Array(memory, at, length)));
+  const json = (address) => JSON.parse(text(address));
+  const numbers = (address) => take(address, (memory, at, length) => Array.from(new Int32Array(memory, at, length / 4)));
   // Rectangles of a look rule: five numbers each.
-  const fills = (count) => {
-    const all = numbers(exports.fillsAt(), count * 5);
+  const fills = (address) => {
+    const all = numbers(address);
     const list = [];
-    for (let i = 0; i < count; ++i) {
-      const [left, top, width, height, rgb] = all.slice(i * 5, i * 5 + 5);
+    for (let i = 0; i + 5 <= all.length; i += 5) {
+      const [left, top, width, height, rgb] = all.slice(i, i + 5);
       list.push({ left, top, width, height, rgb });
     }
     return list;
   };
 
-  const rowCount = exports.rowCount();
-  const rows = [];
-  for (let row = 0; row < rowCount; ++row) {
-    rows.push({
-      row,
-      name: text(exports.rowName(row)),
-      kind: text(exports.rowKind(row)),
-      parent: exports.rowParent(row),
-      top: exports.rowTop(row),
-      height: exports.rowHeight(row),
-      tabOrder: exports.rowTabOrder(row),
-      tabStop: exports.rowIsTabStop(row) !== 0,
-      decoration: exports.rowIsDecoration(row) !== 0,
-      rightToLeft: exports.rowRightToLeft(row) !== 0,
-      cursor: text(exports.rowCursor(row)),
-      fill: exports.rowFill(row),
-      background: exports.rowBackground(row),
-      bevelOuter: exports.rowBevelOuter(row) !== 0,
-      bevelWidth: exports.rowBevelWidth(row),
-      dragAutomatic: exports.rowDragAutomatic(row) !== 0,
-      shape: text(exports.rowShape(row)),
-      penWidth: exports.rowPenWidth(row),
-      corner: exports.shapeCorner(row),
-      bevelTopLine: exports.rowBevelTopLine(row) !== 0,
-      pictureFile: text(exports.rowPictureFile(row)),
-      stretch: exports.rowStretch(row) !== 0,
-      transparent: exports.rowTransparent(row) !== 0,
-      autoSize: exports.rowAutoSize(row) !== 0,
-      hint: text(exports.rowHint(row)),
-      lines: text(exports.rowLines(row)),
-      verticalScrollBar: exports.rowVerticalScrollBar(row) !== 0,
-      accessibleName: text(exports.rowAccessibleName(row)),
-      description: text(exports.rowDescription(row)),
-      font: {
-        face: text(exports.fontFace(row)),
-        family: text(exports.fontFamily(row)),
-        pixels: exports.fontPixels(row),
-        bold: exports.fontBold(row) !== 0,
-        italic: exports.fontItalic(row) !== 0,
-        rgb: exports.fontColour(row),
-        smear: exports.fontSmearsBold(row) !== 0,
-        lineHeight: exports.fontLineHeight(row),
-        ascent: exports.fontAscent(row),
-      },
-    });
-  }
-  // The window's own font: the one a control inherits at the top.
-  const windowFont = {
-    face: text(exports.fontFace(-1)),
-    family: text(exports.fontFamily(-1)),
-    pixels: exports.fontPixels(-1),
-    bold: exports.fontBold(-1) !== 0,
-    italic: exports.fontItalic(-1) !== 0,
-    rgb: exports.fontColour(-1),
-    smear: exports.fontSmearsBold(-1) !== 0,
-    lineHeight: exports.fontLineHeight(-1),
-    ascent: exports.fontAscent(-1),
-  };
-
-  const menus = [];
-  for (let menu = 0; menu < exports.menuCount(); ++menu) {
-    const items = [];
-    for (let item = 0; item < exports.menuItemCount(menu); ++item)
-      items.push({ name: text(exports.menuItemName(menu, item)), caption: text(exports.menuItemCaption(menu, item)) });
-    menus.push({ name: text(exports.menuName(menu)), caption: text(exports.menuCaption(menu)), items });
-  }
-
-  const colours = {};
-  for (let colour = 0; colour < exports.colourCount(); ++colour) {
-    const name = text(exports.colourName(colour));
-    if (name) colours[name] = exports.colourRgb(colour);
-  }
+  // The window, its colours, the layout rows with their fonts, the menus,
+  // the tooltip's times and the page's closing words.
+  const tables = json(exports.tables());
 
   return {
-    caption: text(exports.formCaption()),
-    colours,
-    clientWidth: exports.formClientWidth(),
-    clientHeight: exports.formClientHeight(),
-    colour: exports.formColour(),
-    windowFont,
-    rows,
-    menus,
-    tooltipDelayMs: exports.tooltipDelayMs(),
-    tooltipDurationMs: exports.tooltipDurationMs(),
-    groupBoxCaptionLeft: exports.groupBoxCaptionLeft(),
+    ...tables,
 
     // The screen state.
     visible: (row) => exports.visible(row) !== 0,
     enabled: (row) => exports.enabled(row) !== 0,
+    enabledWithContainers: (row) => exports.enabledWithContainers(row) !== 0,
     onScreen: (row) => exports.onScreen(row) !== 0,
     takesInput: (row) => exports.takesInput(row) !== 0,
-    left: (row) => exports.rowLeft(row),
-    width: (row) => exports.rowWidth(row),
+    left: (row) => exports.left(row),
+    width: (row) => exports.width(row),
     captionOf: (row) => text(exports.caption(row)),
     readerNameOf: (row) => text(exports.readerName(row)),
     click: (row) => exports.click(row),
     choose: (menu, item) => exports.choose(menu, item) !== 0,
-    changedRows: () => {
-      const count = exports.changedCount();
-      return numbers(exports.changedRows(), count);
-    },
+    changedRows: () => numbers(exports.changedRows()),
 
     // Building and focus.
     markBuilt: (row) => exports.markBuilt(row),
-    rowsToBuild: (all) => {
-      const count = exports.rowsToBuildCount(all ? 1 : 0);
-      return numbers(exports.rowsToBuild(), count);
-    },
+    rowsToBuild: (all) => numbers(exports.rowsToBuild(all ? 1 : 0)),
     nextTabStop: (from, forward) => exports.nextTabStop(from, forward ? 1 : 0),
     nextSibling: (row, forward) => exports.nextSibling(row, forward ? 1 : 0),
 
     // The Exit dialogue, one box after the other.
     exitStart: () => exports.exitStart(),
     shownBox: () => {
-      if (!exports.boxShown()) return null;
-      const buttons = [];
-      for (let i = 0; i < exports.boxButtonCount(); ++i) buttons.push(text(exports.boxButtonCaption(i)));
-      return {
-        title: text(exports.boxTitle()),
-        text: text(exports.boxText()),
-        asks: exports.boxAsks() !== 0,
-        buttons,
-        defaultButton: exports.boxDefaultButton(),
-        escapeButton: exports.boxEscapeButton(),
-      };
+      const address = exports.shownBox();
+      return address ? json(address) : null;
     },
     boxAnswer: (button) => exports.boxAnswer(button),
     exitClosesWindow: () => exports.exitClosesWindow() !== 0,
@@ -187,13 +105,12 @@ async function loadCore() {
     // A picture's pixels (RGBA bytes) stretched without smoothing to
     // width x height, its bottom-left colour made see-through first when asked.
     stretchedPixels: (pixels, sourceWidth, sourceHeight, width, height, seeThrough) => {
-      const into = exports.pictureBuffer(sourceWidth, sourceHeight);
+      const into = exports.allocate(pixels.length);
       if (!into) return null;
       new Uint8Array(exports.memory.buffer, into, pixels.length).set(pixels);
-      if (seeThrough) exports.makeSeeThrough();
-      const stretched = exports.stretchPicture(width, height);
-      if (!stretched) return null;
-      return new Uint8ClampedArray(exports.memory.buffer.slice(stretched, stretched + width * height * 4));
+      const stretched = exports.stretchPicture(into, sourceWidth, sourceHeight, width, height, seeThrough ? 1 : 0);
+      exports.release(into);
+      return take(stretched, (memory, at, length) => new Uint8ClampedArray(memory.slice(at, at + length)));
     },
   };
 }

@@ -1,19 +1,28 @@
-// The core as the page sees it: plain functions of numbers that the page's
-// script calls on the WebAssembly module. A text is returned as the address
-// of its UTF-8 bytes, its length by textLength() right after; rectangles
-// and pixels lie in the module's memory at an address the call returns.
+// The core as the page sees it. The fixed tables (the window, its colours,
+// the layout rows with their fonts, the menu, the page's own words) are
+// handed over once, as one JSON text (tables); the other calls change or
+// read the screen state, the focus, the Exit dialogue, and the look rules
+// and pictures at a size known only while the page runs.
 //
-// The page keeps no fact of its own about the screens: it reads the layout
-// rows, clicks, chooses menu items, and reads back what changed.
+// Every answer longer than a number is a block of its own, made for the
+// one call that returned it: four bytes with the length of what follows,
+// then a text in UTF-8, whole numbers of 32 bits, or pixels. The page reads
+// it and hands it back with release().
+//
+// The page keeps no fact of its own about the screens: it reads the tables,
+// clicks, chooses menu items, and reads back what changed.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/picture_files.h"
+#include "content/texts.h"
 #include "layout/boxes.h"
 #include "layout/menu.h"
 #include "layout/window.h"
@@ -32,12 +41,28 @@ namespace {
 
 using navigation::ElementId;
 
-std::size_t lastLength = 0;
+// The line under the credits: what this window is made with.
+constexpr std::string_view toolCredit = "This program was made with WebAssembly and JavaScript.";
 
-const char* text(std::string_view value)
+// A block for the caller: the length of `bytes`, then the bytes; null when
+// memory runs out.
+std::uint8_t* block(const void* bytes, std::size_t length)
 {
-    lastLength = value.size();
-    return value.data();
+    auto* made = static_cast<std::uint8_t*>(std::malloc(4 + length));
+    if (!made)
+        return nullptr;
+    const auto size = std::uint32_t(length);
+    std::memcpy(made, &size, 4);
+    if (length)
+        std::memcpy(made + 4, bytes, length);
+    return made;
+}
+
+std::uint8_t* textBlock(std::string_view text) { return block(text.data(), text.size()); }
+
+std::uint8_t* numbersBlock(const std::vector<std::int32_t>& numbers)
+{
+    return block(numbers.data(), numbers.size() * sizeof(std::int32_t));
 }
 
 std::int32_t rgbOf(layout::Colour colour)
@@ -52,9 +77,9 @@ bool isRow(int row)
     return row >= 0 && std::size_t(row) < layout::controlCount;
 }
 
-const layout::Control& rowAt(int row)
+ElementId elementAt(int row)
 {
-    return layout::windowControls[std::size_t(row)];
+    return ElementId::atRow(std::size_t(row));
 }
 
 // Every change of the screen, in the order the steps made them, until the
@@ -72,87 +97,20 @@ ChangeQueue changes;
 navigation::ScreenState& screen()
 {
     static navigation::ScreenState& state = []() -> navigation::ScreenState& {
-        static navigation::ScreenState fresh;
+        static navigation::ScreenState fresh(toolCredit);
         fresh.setObserver(&changes);
         return fresh;
     }();
     return state;
 }
 
-// Which controls the page has built, by row: the page writes them here
-// before asking for the build order or the next focus.
+// Which controls the page has built, by row: the page marks them before
+// asking for the build order or the next focus.
 std::vector<std::uint8_t> built(layout::controlCount, 0);
 
 bool usable(std::size_t row)
 {
     return built[row] && screen().takesInput(ElementId::atRow(row));
-}
-
-std::vector<std::int32_t> answer;  // rows, or rectangles as five numbers each
-
-const std::int32_t* fills(const std::vector<look::Fill>& list)
-{
-    answer.clear();
-    for (const look::Fill& fill : list)
-        answer.insert(answer.end(),
-                      {fill.rect.left, fill.rect.top, fill.rect.width, fill.rect.height, rgbOf(fill.colour)});
-    return answer.data();
-}
-
-std::string_view kindName(layout::Kind kind)
-{
-    using layout::Kind;
-    switch (kind) {
-    case Kind::Panel: return "Panel";
-    case Kind::GroupBox: return "GroupBox";
-    case Kind::Button: return "Button";
-    case Kind::Label: return "Label";
-    case Kind::Memo: return "Memo";
-    case Kind::Image: return "Image";
-    case Kind::Shape: return "Shape";
-    case Kind::Bevel: return "Bevel";
-    }
-    return "";
-}
-
-std::string_view cursorName(layout::Cursor cursor)
-{
-    using layout::Cursor;
-    switch (cursor) {
-    case Cursor::Arrow: return "Arrow";
-    case Cursor::HandPoint: return "HandPoint";
-    case Cursor::Help: return "Help";
-    case Cursor::Cross: return "Cross";
-    case Cursor::IBeam: return "IBeam";
-    }
-    return "";
-}
-
-std::string_view shapeName(layout::ShapeType shape)
-{
-    switch (shape) {
-    case layout::ShapeType::Rectangle: return "Rectangle";
-    case layout::ShapeType::Ellipse: return "Ellipse";
-    case layout::ShapeType::RoundRect: return "RoundRect";
-    }
-    return "";
-}
-
-// The menu's captions with their access keys, made once.
-struct MarkedMenu {
-    std::vector<std::string> menus = navigation::withAccessKeys(layout::mainMenu);
-    std::vector<std::vector<std::string>> items = [] {
-        std::vector<std::vector<std::string>> all;
-        for (const layout::Menu& menu : layout::mainMenu)
-            all.push_back(navigation::withAccessKeys(menu.items));
-        return all;
-    }();
-};
-
-const MarkedMenu& markedMenu()
-{
-    static const MarkedMenu marked;
-    return marked;
 }
 
 bool isMenu(int menu)
@@ -170,185 +128,250 @@ const layout::MessageBox* shownBox = nullptr;
 
 int buttonIndexOf(layout::BoxAnswer answer)
 {
-    if (!shownBox)
-        return -1;
     for (std::size_t i = 0; i < shownBox->buttons.size(); ++i)
         if (shownBox->buttons[i].answer == answer)
             return int(i);
     return -1;
 }
 
-look::Pixels picture;
-look::Pixels stretched;
-
-}  // namespace
-
-// Texts.
-
-EXPORT(textLength) std::size_t textLength() { return lastLength; }
-
-// The window.
-
-EXPORT(formCaption) const char* formCaption() { return text(layout::form.caption); }
-EXPORT(formClientWidth) int formClientWidth() { return layout::form.clientWidth; }
-EXPORT(formClientHeight) int formClientHeight() { return layout::form.clientHeight; }
-EXPORT(formColour) std::int32_t formColour() { return rgbOf(layout::form.colour); }
-
-// The named colours in the classic light scheme, for the parts of the
-// window the page draws as the desktop would (menus, buttons, boxes).
-namespace {
-constexpr layout::Colour lastColour = layout::Colour::ActiveCaption;
-
-std::string_view colourName(layout::Colour colour)
-{
-    using layout::Colour;
-    switch (colour) {
-    case Colour::Inherit: return "";
-    case Colour::Cream: return "Cream";
-    case Colour::Black: return "Black";
-    case Colour::White: return "White";
-    case Colour::Red: return "Red";
-    case Colour::Blue: return "Blue";
-    case Colour::WindowText: return "WindowText";
-    case Colour::Window: return "Window";
-    case Colour::BtnFace: return "BtnFace";
-    case Colour::BtnHighlight: return "BtnHighlight";
-    case Colour::BtnShadow: return "BtnShadow";
-    case Colour::InfoBk: return "InfoBk";
-    case Colour::ActiveBorder: return "ActiveBorder";
-    case Colour::ActiveCaption: return "ActiveCaption";
+// JSON, written as the tables are walked.
+class Json {
+public:
+    Json& raw(std::string_view text)
+    {
+        out_ += text;
+        return *this;
     }
-    return "";
+    Json& text(std::string_view value)
+    {
+        out_ += '"';
+        for (const char c : value) {
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr char hex[] = "0123456789abcdef";
+                out_ += "\\u00";
+                out_ += hex[(c >> 4) & 0xf];
+                out_ += hex[c & 0xf];
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+        return *this;
+    }
+    Json& number(long long value) { return raw(std::to_string(value)); }
+    Json& boolean(bool value) { return raw(value ? "true" : "false"); }
+    // A member's name in an object, with the comma before all but the first.
+    Json& key(std::string_view name)
+    {
+        if (out_.back() != '{' && out_.back() != '[')
+            out_ += ',';
+        return text(name).raw(":");
+    }
+    // An element of an array, with the comma before all but the first.
+    Json& next()
+    {
+        if (out_.back() != '[')
+            out_ += ',';
+        return *this;
+    }
+    const std::string& written() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+void writeFont(Json& json, const layout::Font& font)
+{
+    const auto line = look::namedFaceLine(font);
+    json.raw("{");
+    json.key("face").text(font.face);
+    json.key("family").text(look::substituteFamily(font).value_or(font.face));
+    json.key("pixels").number(font.height < 0 ? -font.height : font.height);
+    json.key("bold").boolean(font.bold);
+    json.key("italic").boolean(font.italic);
+    json.key("rgb").number(rgbOf(font.colour));
+    json.key("smear").boolean(look::smearsBold(font));
+    // 0 where the named face's line is not known: the page measures its own.
+    json.key("lineHeight").number(line ? line->height : 0);
+    json.key("ascent").number(line ? line->ascent : 0);
+    json.raw("}");
 }
+
+void writeRow(Json& json, std::size_t index)
+{
+    const layout::Control& row = layout::windowControls[index];
+    const std::size_t parent = layout::parentOf(index);
+    const content::PictureFile* picture = content::pictureFile(row.picture);
+    json.raw("{");
+    json.key("row").number(std::int64_t(index));
+    json.key("name").text(row.name);
+    json.key("kind").text(layout::nameOf(row.kind));
+    // -1: a child of the window itself.
+    json.key("parent").number(parent == layout::noControl ? -1 : std::int64_t(parent));
+    json.key("top").number(row.top);
+    json.key("height").number(row.height);
+    json.key("tabOrder").number(row.tabOrder);
+    json.key("tabStop").boolean(layout::isTabStop(row.kind));
+    json.key("decoration").boolean(layout::isDecoration(row));
+    json.key("rightToLeft").boolean(row.rightToLeft);
+    json.key("cursor").text(layout::nameOf(row.cursor));
+    // The colour the control fills itself with (-1: none, its container shows).
+    json.key("fill").number(rgbOf(look::fillColour(row)));
+    // The colour behind the control's contents, up to the window's.
+    json.key("background").number(rgbOf(look::backgroundOf(index)));
+    json.key("bevelOuter").boolean(row.bevelOuter);
+    json.key("bevelWidth").number(row.bevelWidth);
+    json.key("dragAutomatic").boolean(row.dragAutomatic);
+    json.key("shape").text(layout::nameOf(row.shape));
+    json.key("penWidth").number(row.penWidth);
+    // A round rectangle's corner ellipse, as wide as high (0 for the other figures).
+    json.key("corner").number(look::shapeFigure(row.width, row.height, row.penWidth, row.shape).corner);
+    json.key("bevelTopLine").boolean(row.bevelShape == layout::BevelShape::TopLine);
+    // The picture's file in the content folder ("" for none).
+    json.key("pictureFile").text(picture ? picture->file : "");
+    json.key("stretch").boolean(row.stretch);
+    json.key("transparent").boolean(row.transparent);
+    json.key("autoSize").boolean(row.autoSize);
+    // The tooltip's text, "" for a control that shows none.
+    json.key("hint").text(row.showHint ? row.hint : "");
+    json.key("lines").text(row.lines);
+    json.key("verticalScrollBar").boolean(row.verticalScrollBar);
+    json.key("accessibleName").text(row.accessibleName);
+    json.key("description").text(row.description);
+    json.key("font");
+    writeFont(json, layout::fontOf(index));
+    json.raw("}");
+}
+
+// The menu bar, its menus and their items, captions with "&" before the access key.
+void writeMenus(Json& json)
+{
+    const std::vector<std::string> menuCaptions = navigation::withAccessKeys(layout::mainMenu);
+    json.raw("[");
+    for (std::size_t m = 0; m < std::size(layout::mainMenu); ++m) {
+        const layout::Menu& menu = layout::mainMenu[m];
+        const std::vector<std::string> itemCaptions = navigation::withAccessKeys(menu.items);
+        json.next().raw("{");
+        json.key("name").text(menu.name);
+        json.key("caption").text(menuCaptions[m]);
+        json.key("items").raw("[");
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            json.next().raw("{");
+            json.key("name").text(menu.items[i].name);
+            json.key("caption").text(itemCaptions[i]);
+            json.raw("}");
+        }
+        json.raw("]}");
+    }
+    json.raw("]");
+}
+
+std::string tablesText()
+{
+    Json json;
+    json.raw("{");
+    json.key("caption").text(layout::form.caption);
+    json.key("clientWidth").number(layout::form.clientWidth);
+    json.key("clientHeight").number(layout::form.clientHeight);
+    json.key("menuBarHeight").number(layout::form.menuBarHeight);
+    json.key("colour").number(rgbOf(layout::form.colour));
+    // The named colours in the classic light scheme, for the parts of the
+    // window the page draws as the desktop would (menus, buttons, boxes).
+    json.key("colours").raw("{");
+    for (std::size_t c = 0; c < layout::colourNames.size(); ++c)
+        if (const std::int32_t rgb = rgbOf(layout::Colour(c)); rgb >= 0)
+            json.key(layout::colourNames[c]).number(rgb);
+    json.raw("}");
+    // The window's own font: the one a control inherits at the top.
+    json.key("windowFont");
+    writeFont(json, layout::form.font);
+    json.key("rows").raw("[");
+    for (std::size_t row = 0; row < layout::controlCount; ++row) {
+        json.next();
+        writeRow(json, row);
+    }
+    json.raw("]");
+    json.key("menus");
+    writeMenus(json);
+    json.key("tooltipDelayMs").number(look::tooltipDelayMs);
+    json.key("tooltipDurationMs").number(look::tooltipDurationMs);
+    json.key("groupBoxCaptionLeft").number(look::groupBoxCaptionLeft);
+    json.key("presentationEnded").text(content::presentationEnded);
+    json.key("startAgain").text(content::startAgain);
+    json.raw("}");
+    return json.written();
+}
+
+// The look rules' rectangles, five numbers each: left, top, width, height
+// and the colour as 0xRRGGBB, in painting order.
+std::uint8_t* fillsBlock(const std::vector<look::Fill>& list)
+{
+    std::vector<std::int32_t> numbers;
+    numbers.reserve(list.size() * 5);
+    for (const look::Fill& fill : list)
+        numbers.insert(numbers.end(),
+                       {fill.rect.left, fill.rect.top, fill.rect.width, fill.rect.height, rgbOf(fill.colour)});
+    return numbersBlock(numbers);
+}
+
+// The box of "Exit" on screen now.
+std::string boxText()
+{
+    Json json;
+    json.raw("{");
+    json.key("title").text(shownBox->title);
+    json.key("text").text(shownBox->text);
+    json.key("asks").boolean(shownBox->icon == layout::BoxIcon::Question);
+    json.key("buttons").raw("[");
+    for (const layout::BoxButton& button : shownBox->buttons)
+        json.next().text(button.caption);
+    json.raw("]");
+    json.key("defaultButton").number(buttonIndexOf(shownBox->defaultButton));
+    json.key("escapeButton").number(buttonIndexOf(shownBox->escapeButton));
+    json.raw("}");
+    return json.written();
+}
+
 }  // namespace
 
-EXPORT(colourCount) int colourCount() { return int(lastColour) + 1; }
-EXPORT(colourName) const char* colourName(int colour)
-{
-    return text(colour >= 0 && colour <= int(lastColour) ? colourName(layout::Colour(colour)) : "");
-}
-EXPORT(colourRgb) std::int32_t colourRgb(int colour)
-{
-    return colour >= 0 && colour <= int(lastColour) ? rgbOf(layout::Colour(colour)) : -1;
-}
+// Memory the page hands over, and every block it was given back.
 
-// The layout rows, in stacking order; a parent of -1 is the window.
+EXPORT(allocate) void* allocate(std::size_t bytes) { return std::malloc(bytes); }
+EXPORT(release) void release(void* block) { std::free(block); }
 
-EXPORT(rowCount) int rowCount() { return int(layout::controlCount); }
-EXPORT(rowName) const char* rowName(int row) { return text(isRow(row) ? rowAt(row).name : ""); }
-EXPORT(rowKind) const char* rowKind(int row) { return text(isRow(row) ? kindName(rowAt(row).kind) : ""); }
-EXPORT(rowParent) int rowParent(int row)
-{
-    if (!isRow(row))
-        return -1;
-    const std::size_t parent = layout::parentOf(std::size_t(row));
-    return parent == layout::noControl ? -1 : int(parent);
-}
-EXPORT(rowTop) int rowTop(int row) { return isRow(row) ? rowAt(row).top : 0; }
-EXPORT(rowHeight) int rowHeight(int row) { return isRow(row) ? rowAt(row).height : 0; }
-EXPORT(rowTabOrder) int rowTabOrder(int row) { return isRow(row) ? rowAt(row).tabOrder : -1; }
-EXPORT(rowIsTabStop) bool rowIsTabStop(int row) { return isRow(row) && layout::isTabStop(rowAt(row).kind); }
-EXPORT(rowIsDecoration) bool rowIsDecoration(int row) { return isRow(row) && layout::isDecoration(rowAt(row)); }
-EXPORT(rowRightToLeft) bool rowRightToLeft(int row) { return isRow(row) && rowAt(row).rightToLeft; }
-EXPORT(rowCursor) const char* rowCursor(int row) { return text(isRow(row) ? cursorName(rowAt(row).cursor) : ""); }
-// The colour the control fills itself with (-1: none, its container shows).
-EXPORT(rowFill) std::int32_t rowFill(int row) { return isRow(row) ? rgbOf(look::fillColour(rowAt(row))) : -1; }
-// The colour behind the control's contents, up to the window's.
-EXPORT(rowBackground) std::int32_t rowBackground(int row)
-{
-    return isRow(row) ? rgbOf(look::backgroundOf(std::size_t(row))) : -1;
-}
-EXPORT(rowBevelOuter) bool rowBevelOuter(int row) { return isRow(row) && rowAt(row).bevelOuter; }
-EXPORT(rowBevelWidth) int rowBevelWidth(int row) { return isRow(row) ? rowAt(row).bevelWidth : 0; }
-EXPORT(rowDragAutomatic) bool rowDragAutomatic(int row) { return isRow(row) && rowAt(row).dragAutomatic; }
-EXPORT(rowShape) const char* rowShape(int row) { return text(isRow(row) ? shapeName(rowAt(row).shape) : ""); }
-EXPORT(rowPenWidth) int rowPenWidth(int row) { return isRow(row) ? rowAt(row).penWidth : 0; }
-EXPORT(rowBevelTopLine) bool rowBevelTopLine(int row)
-{
-    return isRow(row) && rowAt(row).bevelShape == layout::BevelShape::TopLine;
-}
-// The picture's file in the content folder ("" for none).
-EXPORT(rowPictureFile) const char* rowPictureFile(int row)
-{
-    const content::PictureFile* file = isRow(row) ? content::pictureFile(rowAt(row).picture) : nullptr;
-    return text(file ? file->file : "");
-}
-EXPORT(rowStretch) bool rowStretch(int row) { return isRow(row) && rowAt(row).stretch; }
-EXPORT(rowTransparent) bool rowTransparent(int row) { return isRow(row) && rowAt(row).transparent; }
-EXPORT(rowAutoSize) bool rowAutoSize(int row) { return isRow(row) && rowAt(row).autoSize; }
-// The tooltip's text, "" for a control that shows none.
-EXPORT(rowHint) const char* rowHint(int row)
-{
-    return text(isRow(row) && rowAt(row).showHint ? rowAt(row).hint : "");
-}
-EXPORT(rowLines) const char* rowLines(int row) { return text(isRow(row) ? rowAt(row).lines : ""); }
-EXPORT(rowVerticalScrollBar) bool rowVerticalScrollBar(int row) { return isRow(row) && rowAt(row).verticalScrollBar; }
-EXPORT(rowAccessibleName) const char* rowAccessibleName(int row)
-{
-    return text(isRow(row) ? rowAt(row).accessibleName : "");
-}
-EXPORT(rowDescription) const char* rowDescription(int row) { return text(isRow(row) ? rowAt(row).description : ""); }
+// The fixed tables, once.
 
-// The font a control draws in (its own or inherited), the face that stands
-// in for it, and the named face's line.
-
-namespace {
-layout::Font fontAt(int row)
-{
-    return isRow(row) ? layout::fontOf(std::size_t(row)) : layout::form.font;
-}
-}  // namespace
-
-EXPORT(fontFace) const char* fontFace(int row) { return text(fontAt(row).face); }
-EXPORT(fontFamily) const char* fontFamily(int row)
-{
-    const layout::Font font = fontAt(row);
-    return text(look::substituteFamily(font).value_or(font.face));
-}
-EXPORT(fontPixels) int fontPixels(int row) { return fontAt(row).height < 0 ? -fontAt(row).height : fontAt(row).height; }
-EXPORT(fontBold) bool fontBold(int row) { return fontAt(row).bold; }
-EXPORT(fontItalic) bool fontItalic(int row) { return fontAt(row).italic; }
-EXPORT(fontColour) std::int32_t fontColour(int row) { return rgbOf(fontAt(row).colour); }
-EXPORT(fontSmearsBold) bool fontSmearsBold(int row) { return look::smearsBold(fontAt(row)); }
-// 0 where the named face's line is not known: the page measures its own.
-EXPORT(fontLineHeight) int fontLineHeight(int row)
-{
-    const auto line = look::namedFaceLine(fontAt(row));
-    return line ? line->height : 0;
-}
-EXPORT(fontAscent) int fontAscent(int row)
-{
-    const auto line = look::namedFaceLine(fontAt(row));
-    return line ? line->ascent : 0;
-}
+EXPORT(tables) std::uint8_t* tables() { return textBlock(tablesText()); }
 
 // The screen state: clicks, menu commands and what they changed.
 
-EXPORT(visible) bool visible(int row) { return isRow(row) && screen().visible(ElementId::atRow(std::size_t(row))); }
-EXPORT(enabled) bool enabled(int row) { return isRow(row) && screen().enabled(ElementId::atRow(std::size_t(row))); }
-EXPORT(onScreen) bool onScreen(int row) { return isRow(row) && screen().onScreen(ElementId::atRow(std::size_t(row))); }
-EXPORT(takesInput) bool takesInput(int row)
+EXPORT(visible) bool visible(int row) { return isRow(row) && screen().visible(elementAt(row)); }
+EXPORT(enabled) bool enabled(int row) { return isRow(row) && screen().enabled(elementAt(row)); }
+// Enabled with every container above it, whether on screen or not.
+EXPORT(enabledWithContainers) bool enabledWithContainers(int row)
 {
-    return isRow(row) && screen().takesInput(ElementId::atRow(std::size_t(row)));
+    return isRow(row) && screen().enabledWithContainers(elementAt(row));
 }
+EXPORT(onScreen) bool onScreen(int row) { return isRow(row) && screen().onScreen(elementAt(row)); }
+EXPORT(takesInput) bool takesInput(int row) { return isRow(row) && screen().takesInput(elementAt(row)); }
 // Left and width as they are now (the information panel's change).
-EXPORT(rowLeft) int rowLeft(int row) { return isRow(row) ? screen().left(ElementId::atRow(std::size_t(row))) : 0; }
-EXPORT(rowWidth) int rowWidth(int row) { return isRow(row) ? screen().width(ElementId::atRow(std::size_t(row))) : 0; }
-EXPORT(caption) const char* caption(int row)
-{
-    return text(isRow(row) ? screen().caption(ElementId::atRow(std::size_t(row))) : "");
-}
+EXPORT(left) int left(int row) { return isRow(row) ? screen().left(elementAt(row)) : 0; }
+EXPORT(width) int width(int row) { return isRow(row) ? screen().width(elementAt(row)) : 0; }
+EXPORT(caption) std::uint8_t* caption(int row) { return textBlock(isRow(row) ? screen().caption(elementAt(row)) : ""); }
 
 // What a screen reader hears a control called now (see navigation/screen_reader.h).
-EXPORT(readerName) const char* readerName(int row)
+EXPORT(readerName) std::uint8_t* readerName(int row)
 {
-    return text(isRow(row) ? navigation::readerName(screen().values(), ElementId::atRow(std::size_t(row))) : "");
+    return textBlock(isRow(row) ? navigation::readerName(screen().values(), elementAt(row)) : "");
 }
 
 EXPORT(click) void click(int row)
 {
     if (isRow(row))
-        screen().click(ElementId::atRow(std::size_t(row)));
+        screen().click(elementAt(row));
 }
 
 // Runs a menu item's command; false for the one the window answers itself (Exit).
@@ -359,12 +382,11 @@ EXPORT(choose) bool choose(int menu, int item)
 
 // The rows that changed since the page last asked, in order (a row may
 // come more than once); reading them empties the queue.
-EXPORT(changedCount) int changedCount() { return int(changes.rows.size()); }
-EXPORT(changedRows) const std::int32_t* changedRows()
+EXPORT(changedRows) std::uint8_t* changedRows()
 {
-    answer = std::move(changes.rows);
+    std::uint8_t* answer = numbersBlock(changes.rows);
     changes.rows.clear();
-    return answer.data();
+    return answer;
 }
 
 // Building: the page marks what it has built, then asks what comes next.
@@ -375,16 +397,15 @@ EXPORT(markBuilt) void markBuilt(int row)
         built[std::size_t(row)] = 1;
 }
 // The rows to build now (all: every one, else those on screen now), in order.
-EXPORT(rowsToBuildCount) int rowsToBuildCount(bool all)
+EXPORT(rowsToBuild) std::uint8_t* rowsToBuild(bool all)
 {
     const std::vector<bool> done(built.begin(), built.end());
-    answer.clear();
+    std::vector<std::int32_t> rows;
     for (const std::size_t row : navigation::rowsToBuild(
              done, all ? navigation::BuildScope::All : navigation::BuildScope::ShownNow, screen().values()))
-        answer.push_back(std::int32_t(row));
-    return int(answer.size());
+        rows.push_back(std::int32_t(row));
+    return numbersBlock(rows);
 }
-EXPORT(rowsToBuild) const std::int32_t* rowsToBuild() { return answer.data(); }
 
 // The focus: the control Tab or Shift+Tab reaches from `from` (-1: none
 // focused), and the arrow keys among a button's siblings; -1 for none.
@@ -403,41 +424,13 @@ EXPORT(nextSibling) int nextSibling(int row, bool forward)
     return next ? int(*next) : -1;
 }
 
-// The menu bar, its menus and their items, captions with "&" before the access key.
-
-EXPORT(menuCount) int menuCount() { return int(std::size(layout::mainMenu)); }
-EXPORT(menuName) const char* menuName(int menu) { return text(isMenu(menu) ? layout::mainMenu[menu].name : ""); }
-EXPORT(menuCaption) const char* menuCaption(int menu)
-{
-    return text(isMenu(menu) ? std::string_view(markedMenu().menus[std::size_t(menu)]) : "");
-}
-EXPORT(menuItemCount) int menuItemCount(int menu) { return isMenu(menu) ? int(layout::mainMenu[menu].items.size()) : 0; }
-EXPORT(menuItemName) const char* menuItemName(int menu, int item)
-{
-    return text(isItem(menu, item) ? layout::mainMenu[menu].items[std::size_t(item)].name : "");
-}
-EXPORT(menuItemCaption) const char* menuItemCaption(int menu, int item)
-{
-    return text(isItem(menu, item) ? std::string_view(markedMenu().items[std::size_t(menu)][std::size_t(item)]) : "");
-}
-
 // "Exit": the boxes one after the other. The page shows the box and hands
 // back the index of the button that answered it.
 
 EXPORT(exitStart) void exitStart() { shownBox = &exitDialogue.start(); }
-// Whether a box is to be shown (after exitStart, or after an answer that leads to another).
-EXPORT(boxShown) bool boxShown() { return shownBox != nullptr; }
-EXPORT(boxTitle) const char* boxTitle() { return text(shownBox ? shownBox->title : ""); }
-EXPORT(boxText) const char* boxText() { return text(shownBox ? shownBox->text : ""); }
-EXPORT(boxAsks) bool boxAsks() { return shownBox && shownBox->icon == layout::BoxIcon::Question; }
-EXPORT(boxButtonCount) int boxButtonCount() { return shownBox ? int(shownBox->buttons.size()) : 0; }
-EXPORT(boxButtonCaption) const char* boxButtonCaption(int button)
-{
-    const bool valid = shownBox && button >= 0 && std::size_t(button) < shownBox->buttons.size();
-    return text(valid ? shownBox->buttons[std::size_t(button)].caption : "");
-}
-EXPORT(boxDefaultButton) int boxDefaultButton() { return shownBox ? buttonIndexOf(shownBox->defaultButton) : -1; }
-EXPORT(boxEscapeButton) int boxEscapeButton() { return shownBox ? buttonIndexOf(shownBox->escapeButton) : -1; }
+// The box to show now (after exitStart, or after an answer that leads to
+// another) as JSON; null when none is left.
+EXPORT(shownBox) std::uint8_t* shownBoxNow() { return shownBox ? textBlock(boxText()) : nullptr; }
 EXPORT(boxAnswer) void boxAnswer(int button)
 {
     if (!shownBox || button < 0 || std::size_t(button) >= shownBox->buttons.size())
@@ -447,62 +440,42 @@ EXPORT(boxAnswer) void boxAnswer(int button)
 // Once no box is left: whether the dialogue ends the presentation.
 EXPORT(exitClosesWindow) bool exitClosesWindow() { return exitDialogue.closesWindow(); }
 
-// The look rules, as rectangles of five numbers (left, top, width, height,
-// colour as 0xRRGGBB) in painting order; the count is returned, the
-// rectangles lie at fillsAt().
+// The look rules at the size the page shows a control at.
 
-EXPORT(fillsAt) const std::int32_t* fillsAt() { return answer.data(); }
-EXPORT(panelEdges) int panelEdges(int width, int height, int rings)
+EXPORT(panelEdges) std::uint8_t* panelEdges(int width, int height, int rings)
 {
-    fills(look::panelEdges(width, height, rings));
-    return int(answer.size() / 5);
+    return fillsBlock(look::panelEdges(width, height, rings));
 }
-EXPORT(bevelLines) int bevelLines(int width, int height, bool topLine)
+EXPORT(bevelLines) std::uint8_t* bevelLines(int width, int height, bool topLine)
 {
-    fills(look::bevelLines(width, height, topLine ? layout::BevelShape::TopLine : layout::BevelShape::Box));
-    return int(answer.size() / 5);
+    return fillsBlock(look::bevelLines(width, height, topLine ? layout::BevelShape::TopLine : layout::BevelShape::Box));
 }
-EXPORT(groupBoxFrame) int groupBoxFrame(int width, int height, int captionLineHeight)
+EXPORT(groupBoxFrame) std::uint8_t* groupBoxFrame(int width, int height, int captionLineHeight)
 {
-    fills(look::groupBoxFrame(width, height, captionLineHeight));
-    return int(answer.size() / 5);
+    return fillsBlock(look::groupBoxFrame(width, height, captionLineHeight));
 }
-EXPORT(defaultButtonFrame) int defaultButtonFrame(int width, int height)
+EXPORT(defaultButtonFrame) std::uint8_t* defaultButtonFrame(int width, int height)
 {
-    fills(look::defaultButtonFrame(width, height));
-    return int(answer.size() / 5);
-}
-EXPORT(groupBoxCaptionLeft) int groupBoxCaptionLeft() { return look::groupBoxCaptionLeft; }
-// A round rectangle's corner ellipse, as wide as high (0 for the other figures).
-EXPORT(shapeCorner) int shapeCorner(int row)
-{
-    if (!isRow(row))
-        return 0;
-    const layout::Control& shape = rowAt(row);
-    return look::shapeFigure(shape.width, shape.height, shape.penWidth, shape.shape).corner;
+    return fillsBlock(look::defaultButtonFrame(width, height));
 }
 
-EXPORT(tooltipDelayMs) int tooltipDelayMs() { return look::tooltipDelayMs; }
-EXPORT(tooltipDurationMs) int tooltipDurationMs() { return look::tooltipDurationMs; }
-
-// Pictures: the page puts a decoded picture's pixels (four bytes each, the
-// alpha byte last) into the buffer pictureBuffer returns; the module
-// stretches it without smoothing or makes its bottom-left colour
-// see-through, in place.
-
-EXPORT(pictureBuffer) std::uint32_t* pictureBuffer(int width, int height)
+// A decoded picture's pixels (four bytes each, the alpha byte last), which
+// the page put at `pixels` (allocate), stretched without smoothing to
+// width x height, its bottom-left colour made see-through first when asked;
+// null when it cannot be. The page still owns `pixels`.
+EXPORT(stretchPicture)
+std::uint8_t* stretchPicture(const std::uint32_t* pixels, int sourceWidth, int sourceHeight, int width, int height,
+                             bool seeThrough)
 {
-    picture = {};
-    stretched = {};
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192)
+    constexpr int largest = 8192;
+    if (!pixels || sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > largest || sourceHeight > largest)
         return nullptr;
-    picture = {width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height))};
-    return picture.words.data();
-}
-EXPORT(makeSeeThrough) void makeSeeThrough() { look::makeBottomLeftSeeThrough(picture); }
-// The picture stretched to width x height; null when it cannot be.
-EXPORT(stretchPicture) const std::uint32_t* stretchPicture(int width, int height)
-{
-    stretched = look::stretchedNearest(picture, width, height);
-    return stretched.empty() ? nullptr : stretched.words.data();
+    look::Pixels picture{sourceWidth, sourceHeight,
+                         std::vector<std::uint32_t>(pixels, pixels + std::size_t(sourceWidth) * std::size_t(sourceHeight))};
+    if (seeThrough)
+        look::makeBottomLeftSeeThrough(picture);
+    const look::Pixels stretched = look::stretchedNearest(picture, width, height);
+    if (stretched.empty())
+        return nullptr;
+    return block(stretched.words.data(), stretched.words.size() * sizeof(std::uint32_t));
 }

@@ -2,9 +2,6 @@
 // every control built from the core's layout rows, a click going to the
 // core's handler and the rows it changed mirrored at once.
 
-// The classic desktop's menu bar is 19 px high.
-const menuBarHeight = 19;
-
 // The faces, from the file's own bytes; a browser that cannot read them
 // cannot show the presentation's text as it is laid out.
 async function loadFonts() {
@@ -84,11 +81,13 @@ class PresentationWindow {
     this.client = element('div', 'client-area');
     this.client.style.width = `${core.clientWidth}px`;
     this.client.style.height = `${core.clientHeight}px`;
-    this.client.style.top = `${menuBarHeight}px`;
+    this.client.style.top = `${core.menuBarHeight}px`;
     this.client.style.backgroundColor = colourCss(core.colour);
     this.frame.style.width = `${core.clientWidth}px`;
-    this.frame.style.height = `${core.clientHeight + menuBarHeight}px`;
-    this.menu.bar.style.height = `${menuBarHeight}px`;
+    this.frame.style.height = `${core.clientHeight + core.menuBarHeight}px`;
+    this.menu.bar.style.height = `${core.menuBarHeight}px`;
+    // The menus open under the bar.
+    document.documentElement.style.setProperty('--menu-bar-height', `${core.menuBarHeight}px`);
     applyFont(this.frame, core.windowFont);
     this.frame.append(this.menu.bar, ...this.menu.popups, this.client);
     this.stage.append(this.frame);
@@ -191,10 +190,10 @@ class PresentationWindow {
     const ended = element('main', 'ended');
     const notice = element('p', 'ended-notice');
     notice.setAttribute('role', 'status');
-    notice.textContent = 'Die Präsentation ist beendet.';
+    notice.textContent = this.core.presentationEnded;
     const again = element('button', 'ended-again');
     again.type = 'button';
-    again.textContent = 'Neu starten';
+    again.textContent = this.core.startAgain;
     again.addEventListener('click', () => location.reload());
     ended.append(notice, again);
     document.body.append(ended);
@@ -227,7 +226,7 @@ class PresentationWindow {
     // disables the whole home screen: a screen reader passes it by too.
     if (layoutRow.kind === 'Panel' || layoutRow.kind === 'GroupBox') shown.inert = !core.enabled(row);
     if (layoutRow.kind === 'Button' || layoutRow.kind === 'Memo') {
-      const usable = this.enabledAll(row);
+      const usable = core.enabledWithContainers(row);
       (shown.focusTarget || shown).disabled = !usable;
     }
     const left = core.left(row);
@@ -245,12 +244,6 @@ class PresentationWindow {
       const caption = core.captionOf(row);
       if (shown.dataset.caption !== caption) setButtonCaption(shown, layoutRow, caption, width);
     }
-  }
-
-  // Enabled, with every container above it.
-  enabledAll(row) {
-    for (let at = row; at >= 0; at = this.core.rows[at].parent) if (!this.core.enabled(at)) return false;
-    return true;
   }
 
   rowOf(target) {
@@ -313,7 +306,7 @@ class PresentationWindow {
   // where it shows, for a click, a tap or a screen reader to find.
   fit() {
     const width = this.core.clientWidth;
-    const height = this.core.clientHeight + menuBarHeight;
+    const height = this.core.clientHeight + this.core.menuBarHeight;
     const area = safeArea();
     const scale = Math.min(area.width / width, area.height / height) || 1;
     this.frame.style.transform = scale === 1 ? '' : `scale(${scale})`;

@@ -34,9 +34,4 @@ constexpr const PictureFile* pictureFile(layout::Picture picture)
     return nullptr;
 }
 
-// The program's icon: a scroll of paper, 32 x 32 in 16 colours, as a
-// Windows icon and as a PNG copy for the desktops that take PNG.
-inline constexpr std::string_view iconFile = "Project1.ico";
-inline constexpr std::string_view iconPngFile = "Project1.png";
-
 }  // namespace content

@@ -43,9 +43,10 @@ QImage embeddedPicture(layout::Picture picture, QSize stretchTo, QImage into)
     return stretchTo.isValid() ? stretchedNearest(bitmap, stretchTo) : bitmap;
 }
 
+// The window icon, the PNG copy of the program icon (cmake/content.cmake).
 QImage programIcon()
 {
-    return decodePng(bytesOf(resourceData(content::iconPngFile)));
+    return decodePng(bytesOf(resourceData(PROJECT1_ICON_PNG_NAME)));
 }
 
 }  // namespace images

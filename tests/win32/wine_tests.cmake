@@ -30,7 +30,7 @@ add_test(NAME windows_msi
   COMMAND bash "${PROJECT_SOURCE_DIR}/tests/win32/msi_check.sh"
     --msi "${windowsBuild}/deutsch-quelvarien-${PROJECT_VERSION}-x64.msi"
     --program "${windowsBuild}/Project1.exe"
-    --icon "${PROJECT1_CONTENT_DIR}/Project1.ico"
+    --icon "${PROJECT1_ICON_FILE}"
     --wxs "${PROJECT_SOURCE_DIR}/packaging/windows/deutsch-quelvarien.wxs"
     --version "${PROJECT_VERSION}"
     --work "${windowsBuild}/msi-check"
