@@ -1,17 +1,15 @@
 #include "Unit1.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "colours.h"
+#include "control_windows.h"
 #include "dialogs.h"
 #include "layout/menu.h"
 #include "layout/window.h"
 #include "navigation/access_keys.h"
 #include "navigation/exit_dialogue.h"
-#include "navigation/focus_rule.h"
 #include "text.h"
 
 namespace win32 {
@@ -23,9 +21,6 @@ using navigation::ElementId;
 
 namespace {
 
-// Child windows carry their layout row in their control number, past the
-// numbers Windows gives its own buttons in message boxes.
-constexpr int firstControlId = 100;
 // Menu items are numbered from here in menu order.
 constexpr int firstMenuId = 1000;
 
@@ -60,29 +55,11 @@ bool setsOwnFont(std::size_t row)
     return false;
 }
 
-LPCWSTR cursorName(layout::Cursor cursor)
-{
-    using layout::Cursor;
-    switch (cursor) {
-    case Cursor::Arrow: return IDC_ARROW;
-    case Cursor::HandPoint: return IDC_HAND;
-    case Cursor::Help: return IDC_HELP;
-    case Cursor::Cross: return IDC_CROSS;
-    case Cursor::IBeam: return IDC_IBEAM;
-    }
-    return IDC_ARROW;
-}
-
-POINT pointOf(LPARAM lParam)
-{
-    return {short(LOWORD(lParam)), short(HIWORD(lParam))};
-}
-
 }  // namespace
 
 TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
     : instance_(instance),
-      scaling_(scaling),
+      dpi_(scaling, formStyle),
       smallIcon_(static_cast<HICON>(LoadImageW(instance, iconName, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), 0))),
       formClass_(classDescription(formClassName, formProcedure, instance, LoadIconW(instance, iconName),
@@ -90,11 +67,11 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
       panelClass_(classDescription(panelClassName, containerProcedure, instance)),
       groupBoxClass_(classDescription(groupBoxClassName, containerProcedure, instance)),
       controls_(layout::controlCount),
-      painter_(controls_, state_.values(), scaling_)
+      painter_(controls_, state_.values(), dpi_.scaling())
 {
-    const RECT frame = frameAround(clientSize(), formStyle, 0, true, scaling_.pixelsPerInch);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
+    const SIZE size = dpi_.windowSize();
+    const int width = size.cx;
+    const int height = size.cy;
     // Centred once on the whole desktop, across all screens.
     const int left = GetSystemMetrics(SM_XVIRTUALSCREEN) + (GetSystemMetrics(SM_CXVIRTUALSCREEN) - width) / 2;
     const int top = GetSystemMetrics(SM_YVIRTUALSCREEN) + (GetSystemMetrics(SM_CYVIRTUALSCREEN) - height) / 2;
@@ -113,27 +90,21 @@ TForm1::TForm1(HINSTANCE instance, HWND owner, Scaling scaling)
     // The window's now, destroyed with it.
     menu.release();
     reader_.setForm(form_.get());
+    keys_.setForm(form_.get());
+    pointer_.setForm(form_.get());
     buildMenu();
     // The menu bar may have taken more room than reckoned with: the client
     // area keeps its size.
-    RECT client{};
-    GetClientRect(form_.get(), &client);
-    const int missing = scaling_(layout::form.clientHeight) - (client.bottom - client.top);
-    if (missing != 0)
+    if (const int missing = dpi_.missingHeight(form_.get()); missing != 0)
         SetWindowPos(form_.get(), nullptr, left, top - missing / 2, width, height + missing,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     // Made before the first frame, so that a pointer resting where the
     // window comes up gets its tooltip.
-    buildTooltips();
+    tooltips_.create(form_.get(), instance_);
     // The screens that show at start are built now; the others once the
     // first frame is out, or at once when something needs them.
     buildControls(BuildScope::ShownNow);
     state_.setObserver(this);
-}
-
-SIZE TForm1::clientSize() const
-{
-    return {scaling_(layout::form.clientWidth), scaling_(layout::form.clientHeight)};
 }
 
 void TForm1::Show()
@@ -141,8 +112,8 @@ void TForm1::Show()
     ShowWindow(form_.get(), SW_SHOWNORMAL);
     UpdateWindow(form_.get());
     // When the window first shows, the focus goes to the first control in tab order.
-    focusRow(focus::nextTabStop(std::nullopt, true, [this](std::size_t row) { return usable(row); }));
-    followFocus();
+    keys_.focusFirst();
+    keys_.followFocus();
 }
 
 void TForm1::throwIfFailed() const
@@ -153,18 +124,7 @@ void TForm1::throwIfFailed() const
 
 HWND TForm1::parentWindow(std::size_t row) const
 {
-    const std::size_t parent = layout::parentOf(row);
-    return parent == layout::noControl ? form_.get() : controls_[parent].window;
-}
-
-HFONT TForm1::fontFor(const layout::Font& font, bool ownFont)
-{
-    const int height = ownFont ? scaling_(font.height) : scaling_.windowFontHeight;
-    const auto key = std::tuple(font.face, height, font.bold, font.italic);
-    auto found = fonts_.find(key);
-    if (found == fonts_.end())
-        found = fonts_.emplace(key, createFont(wide(font.face), height, font.bold, font.italic)).first;
-    return found->second.get();
+    return parentWindowOf(controls_, form_.get(), row);
 }
 
 void TForm1::buildControls(BuildScope scope)
@@ -190,15 +150,15 @@ void TForm1::placeControl(std::size_t row)
     const ElementId element = ElementId::atRow(row);
     BuiltControl& control = controls_[row];
     const layout::Font font = layout::fontOf(row);
-    control.font = fontFor(font, setsOwnFont(row));
-    const int left = scaling_(state_.left(element));
-    const int top = scaling_(entry.top);
-    control.rect = {left, top, left + scaling_(state_.width(element)), top + scaling_(entry.height)};
+    control.font = dpi_.fontFor(font, setsOwnFont(row));
+    const int left = dpi_(state_.left(element));
+    const int top = dpi_(entry.top);
+    control.rect = {left, top, left + dpi_(state_.width(element)), top + dpi_(entry.height)};
     switch (entry.kind) {
     case Kind::Label: {
-        const SIZE text = measureLine(control.font, wide(entry.caption));
+        const SIZE text = measureLine(control.font, wide(state_.caption(element)));
         const look::Size size = look::labelSize(font, text.cx, text.cy);
-        const int height = look::namedFaceLine(font) ? scaling_(size.height) : size.height;
+        const int height = look::namedFaceLine(font) ? dpi_(size.height) : size.height;
         control.rect.right = control.rect.left + size.width;
         control.rect.bottom = control.rect.top + height;
         break;
@@ -234,7 +194,7 @@ void TForm1::buildControl(std::size_t row)
                           .width = control.rect.right - control.rect.left,
                           .height = control.rect.bottom - control.rect.top,
                           .parent = parentWindow(row),
-                          .menuOrId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + row)),
+                          .menuOrId = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdOf(row))),
                           .instance = instance_,
                           .object = container ? this : nullptr});
         SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
@@ -246,7 +206,7 @@ void TForm1::buildControl(std::size_t row)
 
     switch (entry.kind) {
     case Kind::Panel: create(0, panelClassName, L"", WS_CLIPCHILDREN); break;
-    case Kind::GroupBox: create(0, groupBoxClassName, wide(entry.caption), WS_CLIPCHILDREN); break;
+    case Kind::GroupBox: create(0, groupBoxClassName, wide(state_.caption(element)), WS_CLIPCHILDREN); break;
     case Kind::Button: create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON); break;
     case Kind::Memo:
         create(WS_EX_CLIENTEDGE, L"EDIT", wideLines(entry.lines),
@@ -258,7 +218,7 @@ void TForm1::buildControl(std::size_t row)
     case Kind::Bevel: break;
     }
     control.built = true;
-    addTooltip(row);
+    tooltips_.add(row, parentWindow(row), control.rect);
 }
 
 void TForm1::placeInStack(std::size_t row)
@@ -292,23 +252,10 @@ void TForm1::buildMenu()
     DrawMenuBar(form_.get());
 }
 
-void TForm1::buildTooltips()
-{
-    tooltip_ = createWindow({.exStyle = WS_EX_TOPMOST,
-                             .className = TOOLTIPS_CLASSW,
-                             .style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                             .parent = form_.get(),
-                             .instance = instance_});
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, look::tooltipDelayMs);
-    SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, look::tooltipDurationMs);
-}
-
 void TForm1::rescale(int pixelsPerInch, POINT place)
 {
-    scaling_ = Scaling::atPixelsPerInch(pixelsPerInch);
     // The controls still show in the old fonts until they have their new ones.
-    const auto oldFonts = std::move(fonts_);
-    fonts_.clear();
+    const DpiScaling::Fonts oldFonts = dpi_.rescale(pixelsPerInch);
     painter_.forgetDrawings();
     for (std::size_t row = 0; row < layout::controlCount; ++row) {
         BuiltControl& control = controls_[row];
@@ -323,47 +270,10 @@ void TForm1::rescale(int pixelsPerInch, POINT place)
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
             SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(control.font), FALSE);
         }
-        if (entryOf(row).showHint) {
-            TTTOOLINFOW tool{};
-            tool.cbSize = TTTOOLINFOW_V2_SIZE;
-            tool.hwnd = parentWindow(row);
-            tool.uId = row;
-            tool.rect = control.rect;
-            SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
+        tooltips_.move(row, parentWindow(row), control.rect);
     }
-    // The client area as a window started on this monitor has it, the frame
-    // around it as Windows draws it there; the menu bar may take more room
-    // than reckoned with, as at start.
-    const RECT frame = frameAround(clientSize(), formStyle, 0, true, pixelsPerInch);
-    const int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
-    SetWindowPos(form_.get(), nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT client{};
-    GetClientRect(form_.get(), &client);
-    if (const int missing = clientSize().cy - (client.bottom - client.top); missing != 0) {
-        height += missing;
-        SetWindowPos(form_.get(), nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    dpi_.fitWindow(form_.get(), place);
     RedrawWindow(form_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
-void TForm1::addTooltip(std::size_t row)
-{
-    const layout::Control& entry = entryOf(row);
-    if (!entry.showHint)
-        return;
-    // The tooltip keeps a copy of the text.
-    std::wstring hint = wide(entry.hint);
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.uFlags = TTF_SUBCLASS;
-    tool.hwnd = parentWindow(row);
-    tool.uId = row;
-    tool.rect = controls_[row].rect;
-    tool.hinst = instance_;
-    tool.lpszText = hint.data();
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 LRESULT CALLBACK TForm1::formProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -411,15 +321,11 @@ LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         break;
     case WM_SYSCOLORCHANGE: onSystemColoursChanged(); break;
-    case WM_GETDPISCALEDSIZE: {
+    case WM_GETDPISCALEDSIZE:
         // Moved onto a monitor of another resolution: the size the window
         // will take there, for Windows to reckon the place it suggests.
-        const Scaling there = Scaling::atPixelsPerInch(LOWORD(wParam));
-        const SIZE client{there(layout::form.clientWidth), there(layout::form.clientHeight)};
-        const RECT frame = frameAround(client, formStyle, 0, true, LOWORD(wParam));
-        *reinterpret_cast<SIZE*>(lParam) = {frame.right - frame.left, frame.bottom - frame.top};
+        *reinterpret_cast<SIZE*>(lParam) = dpi_.windowSizeAt(LOWORD(wParam));
         return TRUE;
-    }
     case WM_DPICHANGED: {
         // Moved onto a monitor of another resolution: scaled anew as if
         // started there, at the place Windows suggests.
@@ -439,6 +345,8 @@ LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_DESTROY: PostQuitMessage(0); break;
     case WM_NCDESTROY:
         reader_.forget();
+        keys_.setForm(nullptr);
+        pointer_.setForm(nullptr);
         form_.release();
         break;
     default: break;
@@ -450,28 +358,8 @@ LRESULT TForm1::onFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 LRESULT TForm1::onContainerMessage(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        if (entryOf(row).dragAutomatic) {
-            // A press on the panel's own background starts a drag that no
-            // control accepts: the no-drop pointer until the button is up.
-            if (!drawnControlAt(row, pointOf(lParam))) {
-                dragging_ = true;
-                SetCapture(window);
-                SetCursor(LoadCursorW(nullptr, IDC_NO));
-            }
-            return 0;
-        }
-        break;
-    case WM_LBUTTONUP:
-        if (dragging_) {
-            ReleaseCapture();
-            return 0;
-        }
-        break;
-    case WM_CAPTURECHANGED: dragging_ = false; break;
-    default: break;
-    }
+    if (const std::optional<LRESULT> answer = pointer_.onContainerMouse(window, row, message, lParam))
+        return *answer;
     if (const std::optional<LRESULT> answer = onParentMessage(window, row, message, wParam, lParam))
         return *answer;
     return DefWindowProcW(window, message, wParam, lParam);
@@ -489,7 +377,7 @@ std::optional<LRESULT> TForm1::onParentMessage(HWND window, std::size_t row, UIN
             return 0;
         break;
     case WM_CTLCOLORSTATIC: return memoColours(wParam, lParam);
-    case WM_SETCURSOR: return onSetCursor(window, row, wParam, lParam);
+    case WM_SETCURSOR: return pointer_.onSetCursor(window, row, wParam, lParam);
     case WM_GETOBJECT: return reader_.answer(window, row, wParam, lParam);
     default: break;
     }
@@ -509,53 +397,13 @@ bool TForm1::onButtonClicked(WPARAM wParam, LPARAM lParam)
 std::optional<LRESULT> TForm1::memoColours(WPARAM wParam, LPARAM lParam) const
 {
     // Read-only memos: their font's colour on the window colour.
-    const std::optional<std::size_t> memo = rowOf(reinterpret_cast<HWND>(lParam));
+    const std::optional<std::size_t> memo = rowOf(controls_, form_.get(), reinterpret_cast<HWND>(lParam));
     if (!memo)
         return std::nullopt;
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetTextColor(dc, textColourOf(*memo));
     SetBkColor(dc, colourRef(layout::Colour::Window));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-}
-
-std::optional<LRESULT> TForm1::onSetCursor(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam) const
-{
-    if (LOWORD(lParam) != HTCLIENT)
-        return std::nullopt;
-    HWND under = reinterpret_cast<HWND>(wParam);
-    if (const std::optional<layout::Cursor> cursor = cursorFor(window, row, under)) {
-        SetCursor(LoadCursorW(nullptr, cursorName(*cursor)));
-        return TRUE;
-    }
-    // A child window sets its own.
-    if (under != window)
-        return FALSE;
-    return std::nullopt;
-}
-
-std::optional<layout::Cursor> TForm1::cursorFor(HWND window, std::size_t row, HWND under) const
-{
-    if (under == window) {
-        POINT point{};
-        GetCursorPos(&point);
-        ScreenToClient(window, &point);
-        if (const std::optional<std::size_t> drawn = drawnControlAt(row, point))
-            return entryOf(*drawn).cursor;
-        return row != layout::noControl ? entryOf(row).cursor : layout::Cursor::Arrow;
-    }
-    if (const std::optional<std::size_t> child = rowOf(under); child && entryOf(*child).cursor != layout::Cursor::Arrow)
-        return entryOf(*child).cursor;
-    return std::nullopt;
-}
-
-std::optional<std::size_t> TForm1::drawnControlAt(std::size_t container, POINT point) const
-{
-    std::optional<std::size_t> found;
-    for (std::size_t row = 0; row < layout::controlCount; ++row)
-        if (layout::parentOf(row) == container && !layout::isWindowed(entryOf(row).kind)
-            && state_.visible(ElementId::atRow(row)) && PtInRect(&controls_[row].rect, point))
-            found = row;
-    return found;
 }
 
 void TForm1::onSystemColoursChanged()
@@ -569,7 +417,7 @@ void TForm1::onSystemColoursChanged()
 void TForm1::onActivate(WPARAM wParam)
 {
     if (LOWORD(wParam) == WA_INACTIVE) {
-        focusBeforeDeactivation_ = GetFocus();
+        keys_.deactivated();
         return;
     }
     if (!activated_) {
@@ -577,10 +425,7 @@ void TForm1::onActivate(WPARAM wParam)
         FormActivate();
     }
     // Coming back, the control that had the focus gets it again.
-    if (const std::optional<std::size_t> had = rowOf(focusBeforeDeactivation_); had && usable(*had))
-        SetFocus(focusBeforeDeactivation_);
-    else if (!HIWORD(wParam))
-        SetFocus(form_.get());
+    keys_.activated(HIWORD(wParam) != 0);
 }
 
 void TForm1::FormActivate()
@@ -614,81 +459,6 @@ void TForm1::menuCommand(std::size_t item)
         Exit1Click();
 }
 
-bool TForm1::usable(std::size_t row) const
-{
-    return controls_[row].window && state_.takesInput(ElementId::atRow(row));
-}
-
-std::optional<std::size_t> TForm1::rowOf(HWND window) const
-{
-    if (!window || window == form_.get() || !IsChild(form_.get(), window))
-        return std::nullopt;
-    const int id = GetDlgCtrlID(window) - firstControlId;
-    if (id < 0 || std::size_t(id) >= layout::controlCount || controls_[std::size_t(id)].window != window)
-        return std::nullopt;
-    return std::size_t(id);
-}
-
-void TForm1::focusRow(std::optional<std::size_t> row)
-{
-    if (row)
-        SetFocus(controls_[*row].window);
-}
-
-bool TForm1::handleKey(const MSG& message)
-{
-    if (message.message != WM_KEYDOWN || (message.hwnd != form_.get() && !IsChild(form_.get(), message.hwnd)))
-        return false;
-    const std::optional<std::size_t> focused = rowOf(GetFocus());
-    const bool onButton = focused && entryOf(*focused).kind == Kind::Button;
-    const auto usableRow = [this](std::size_t row) { return usable(row); };
-    switch (message.wParam) {
-    case VK_TAB:
-        if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0)
-            return false;
-        focusRow(focus::nextTabStop(focused, GetKeyState(VK_SHIFT) >= 0, usableRow));
-        return true;
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-        if (!onButton)
-            return false;
-        focusRow(focus::nextSibling(*focused, message.wParam == VK_RIGHT || message.wParam == VK_DOWN, usableRow));
-        return true;
-    case VK_RETURN:
-        // Enter clicks the focused button, and does nothing while no control has the focus.
-        if (onButton)
-            state_.click(ElementId::atRow(*focused));
-        return onButton || GetFocus() == form_.get();
-    default: return false;
-    }
-}
-
-void TForm1::followFocus()
-{
-    HWND focused = GetFocus();
-    if (focused == lastFocus_)
-        return;
-    for (HWND button : {lastFocus_, focused}) {
-        const std::optional<std::size_t> row = rowOf(button);
-        if (row && entryOf(*row).kind == Kind::Button)
-            SendMessageW(button, BM_SETSTYLE, button == focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
-    }
-    lastFocus_ = focused;
-}
-
-void TForm1::releaseFocusFrom(std::size_t row)
-{
-    // Hiding or disabling the focused control, or a container of it, leaves
-    // no control focused: the window keeps the focus and the next Tab starts
-    // from the beginning.
-    HWND focused = GetFocus();
-    HWND window = controls_[row].window;
-    if (focused && window && (focused == window || IsChild(window, focused)))
-        SetFocus(form_.get());
-}
-
 void TForm1::changed(ElementId element, Change what)
 {
     const std::size_t row = element.row();
@@ -704,7 +474,7 @@ void TForm1::changed(ElementId element, Change what)
             break;
         }
         if (!state_.visible(element))
-            releaseFocusFrom(row);
+            keys_.releaseFrom(row);
         ShowWindow(window, state_.visible(element) ? SW_SHOWNA : SW_HIDE);
         reader_.shownOrHidden(row);
         break;
@@ -712,13 +482,13 @@ void TForm1::changed(ElementId element, Change what)
         if (!window)
             break;
         if (!state_.enabled(element))
-            releaseFocusFrom(row);
+            keys_.releaseFrom(row);
         EnableWindow(window, state_.enabled(element));
         break;
     case Change::Left:
     case Change::Width: {
-        const int left = scaling_(state_.left(element));
-        control.rect.right = left + scaling_(state_.width(element));
+        const int left = dpi_(state_.left(element));
+        control.rect.right = left + dpi_(state_.width(element));
         control.rect.left = left;
         // Painted anew where it now lies, not copied from where it was.
         if (window)

@@ -2,26 +2,28 @@
 // The main window on Windows: every control of the layout as a native
 // window (panels, group boxes, buttons, memos) or drawn by its container
 // (labels, images, shapes, bevels), the menu bar, and the screen state
-// mirrored on them.
+// mirrored on them. The keyboard focus, the tooltips, the mouse pointer,
+// the scaling for the monitor and what screen readers meet each have a
+// class of their own beside it.
 
 #include <windows.h>
 
 #include <exception>
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "accessible.h"
 #include "built_control.h"
-#include "gdi.h"
+#include "dpi_scaling.h"
+#include "focus_keys.h"
 #include "handles.h"
+#include "mouse_pointer.h"
 #include "navigation/ScreenState.h"
 #include "navigation/build_order.h"
 #include "painting.h"
 #include "scaling.h"
+#include "tooltips.h"
 
 namespace win32 {
 
@@ -42,9 +44,9 @@ public:
     bool buildRest();
     // Keys the window handles itself before they reach a control: Tab and
     // Shift+Tab, the arrow keys and Enter on a button. True when handled.
-    bool handleKey(const MSG& message);
+    bool handleKey(const MSG& message) { return keys_.handleKey(message); }
     // The focused button shows as the default one.
-    void followFocus();
+    void followFocus() { keys_.followFocus(); }
     // A message handler that failed (a control Windows would not make, say)
     // stopped the window and posted WM_QUIT; the message loop throws its
     // failure on from here.
@@ -67,14 +69,9 @@ private:
     std::optional<LRESULT> onParentMessage(HWND window, std::size_t row, UINT message, WPARAM wParam, LPARAM lParam);
     bool onButtonClicked(WPARAM wParam, LPARAM lParam);
     std::optional<LRESULT> memoColours(WPARAM wParam, LPARAM lParam) const;
-    std::optional<LRESULT> onSetCursor(HWND window, std::size_t row, WPARAM wParam, LPARAM lParam) const;
-    // The pointer over `under`, in `window` of layout row `row`: none where the child under it sets its own.
-    std::optional<layout::Cursor> cursorFor(HWND window, std::size_t row, HWND under) const;
     void onSystemColoursChanged();
     void onActivate(WPARAM wParam);
 
-    // The client area's size at the window's scaling.
-    SIZE clientSize() const;
     // Scales the window anew for a monitor of `pixelsPerInch`, as a window
     // started there is scaled: fonts, places and sizes of every control
     // built, the client area and the frame around it, its top left corner at `place`.
@@ -86,45 +83,34 @@ private:
     void placeControl(std::size_t row);
     void buildControl(std::size_t row);
     void placeInStack(std::size_t row);
-    void addTooltip(std::size_t row);
     void buildMenu();
-    void buildTooltips();
     HWND parentWindow(std::size_t row) const;
-    HFONT fontFor(const layout::Font& font, bool ownFont);
-    // The control its container draws that lies topmost at `point`, if any.
-    std::optional<std::size_t> drawnControlAt(std::size_t container, POINT point) const;
 
     void FormActivate();
     void FormClose();
     void Exit1Click();
     void menuCommand(std::size_t item);
 
-    bool usable(std::size_t row) const;
-    std::optional<std::size_t> rowOf(HWND window) const;
-    void focusRow(std::optional<std::size_t> row);
-    void releaseFocusFrom(std::size_t row);
-
     void changed(navigation::ElementId element, navigation::Change what) override;
     void repaintWindow() override;
     void repaintElement(navigation::ElementId element) override;
 
     HINSTANCE instance_;
-    Scaling scaling_;
+    // Its fonts go after the windows that show in them.
+    DpiScaling dpi_;
     OwnedIcon smallIcon_;  // the form's class's, at the size the system asks for; the large one is shared
     WindowClass formClass_;
     WindowClass panelClass_;
     WindowClass groupBoxClass_;
-    navigation::ScreenState state_;
+    // The credits' last line says what this window is made with.
+    navigation::ScreenState state_{"This program was made with the Win32 API and MinGW-w64."};
     std::vector<BuiltControl> controls_;
-    // By face, height, bold and italic.
-    std::map<std::tuple<std::string_view, int, bool, bool>, OwnedFont> fonts_;
     Painter painter_;
     std::vector<std::string_view> menuItems_;
-    HWND tooltip_ = nullptr;  // owned by the form's window, and gone with it
-    HWND lastFocus_ = nullptr;
-    HWND focusBeforeDeactivation_ = nullptr;
+    Tooltips tooltips_;
+    KeyboardFocus keys_{controls_, state_};
+    MousePointer pointer_{controls_, state_};
     bool activated_ = false;
-    bool dragging_ = false;
     std::exception_ptr failure_;
     // What screen readers meet; its native controls' windows go before it.
     ReaderTree reader_{controls_, state_};

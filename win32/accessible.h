@@ -58,20 +58,22 @@ public:
 
     // Stands for this tree in the objects it hands out, which may outlive it.
     std::shared_ptr<ReaderTree*> handle() const { return self_; }
+    // The tree `handle` stands for, while its form is there; null after.
+    static ReaderTree* present(const std::shared_ptr<ReaderTree*>& handle)
+    {
+        return *handle && (*handle)->present() ? *handle : nullptr;
+    }
 
 private:
-    struct Adopted {
-        WNDPROC native;  // the control's own procedure
-        ReaderTree* tree;
-        std::size_t row;
-    };
-    static LRESULT CALLBACK adoptedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The procedure that subclasses an adopted control: its reference data
+    // is the tree, its subclass number the control's row.
+    static LRESULT CALLBACK adoptedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                             UINT_PTR row, DWORD_PTR tree);
 
     const std::vector<BuiltControl>& controls_;
     const navigation::ScreenState& state_;
     HWND form_ = nullptr;
     std::shared_ptr<ReaderTree*> self_;
-    std::vector<std::unique_ptr<Adopted>> adopted_;
 };
 
 // The child number of a control its container draws, in the container's

@@ -118,7 +118,7 @@ void Painter::drawGroupBoxFrame(HDC dc, std::size_t row, int width, int height) 
 {
     const layout::Font font = layout::fontOf(row);
     const BuiltControl& control = controls_[row];
-    const std::wstring caption = wide(entryOf(row).caption);
+    const std::wstring caption = wide(screen_.caption(ElementId::atRow(row)));
     const SIZE text = measureLine(control.font, caption);
     const int lineHeight = look::namedFaceLine(font) ? scaling_(look::namedFaceLine(font)->height) : text.cy;
     fill(dc, look::groupBoxFrame(width, height, lineHeight), 0, 0);

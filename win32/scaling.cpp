@@ -2,6 +2,7 @@
 
 #include "gdi.h"
 #include "layout/window.h"
+#include "system_library.h"
 #include "text.h"
 
 namespace win32 {
@@ -29,9 +30,8 @@ RECT frameAround(SIZE client, DWORD style, DWORD exStyle, bool menu, int pixelsP
     RECT frame{0, 0, client.cx, client.cy};
     // Looked up, not imported: older Windows 10 lacks it, and takes the
     // system's frame instead.
-    using AdjustForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = reinterpret_cast<AdjustForDpi>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    static const auto adjustForDpi =
+        lookUpInUser32<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     if (!adjustForDpi || !adjustForDpi(&frame, style, menu, exStyle, UINT(pixelsPerInch)))
         AdjustWindowRectEx(&frame, style, menu, exStyle);
     return frame;
