@@ -7,7 +7,12 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <xcb/xcb.h>
+
 #include <poll.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -47,11 +52,14 @@ XDisplay::XDisplay() : display_(XOpenDisplay(nullptr))
     if (display_) {
         root_ = DefaultRootWindow(display_);
         XSetErrorHandler(ignoreError);
+        tree_ = xcb_connect(DisplayString(display_), nullptr);
     }
 }
 
 XDisplay::~XDisplay()
 {
+    if (tree_)
+        xcb_disconnect(tree_);
     if (display_)
         XCloseDisplay(display_);
 }
@@ -293,30 +301,48 @@ bool XDisplay::ping(Window window, int timeoutMs)
 
 QList<Window> XDisplay::allWindowsOfProcess(qint64 pid)
 {
+    QList<Window> windows;
+    if (!tree_ || xcb_connection_has_error(tree_))
+        return windows;
+    // The children of each of `parents`, asked for all at once. A window
+    // that has gone meanwhile has none: its reply is an error, left out.
+    const auto childrenOf = [this](const std::vector<xcb_window_t>& parents) {
+        std::vector<xcb_query_tree_cookie_t> asked;
+        for (const xcb_window_t parent : parents)
+            asked.push_back(xcb_query_tree(tree_, parent));
+        std::vector<std::vector<xcb_window_t>> children;
+        for (const xcb_query_tree_cookie_t cookie : asked) {
+            xcb_query_tree_reply_t* reply = xcb_query_tree_reply(tree_, cookie, nullptr);
+            std::vector<xcb_window_t>& list = children.emplace_back();
+            if (reply) {
+                const xcb_window_t* first = xcb_query_tree_children(reply);
+                list.assign(first, first + xcb_query_tree_children_length(reply));
+                std::free(reply);
+            }
+        }
+        return children;
+    };
     // Managed windows sit in the window manager's frames, new ones and
     // popups right under the root window: look two levels down.
-    const auto children = [this](Window parent) {
-        Window rootReturn = 0;
-        Window parentReturn = 0;
-        Window* list = nullptr;
-        unsigned int count = 0;
-        QList<Window> result;
-        if (XQueryTree(display_, parent, &rootReturn, &parentReturn, &list, &count) && list) {
-            for (unsigned int i = 0; i < count; ++i)
-                result << list[i];
-            XFree(list);
-        }
-        return result;
-    };
-    QList<Window> windows;
-    for (const Window top : children(root_)) {
-        QList<Window> candidates{top};
-        candidates << children(top);
-        for (const Window window : candidates) {
-            const QList<long> owner = longProperty(display_, window, atom("_NET_WM_PID"), XA_CARDINAL);
-            if (!owner.isEmpty() && owner.front() == pid)
-                windows << window;
-        }
+    const std::vector<xcb_window_t> tops = childrenOf({xcb_window_t(root_)}).front();
+    std::vector<xcb_window_t> candidates;
+    const std::vector<std::vector<xcb_window_t>> below = childrenOf(tops);
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        candidates.push_back(tops[i]);
+        candidates.insert(candidates.end(), below[i].begin(), below[i].end());
+    }
+    const auto pidAtom = xcb_atom_t(atom("_NET_WM_PID"));
+    std::vector<xcb_get_property_cookie_t> asked;
+    for (const xcb_window_t window : candidates)
+        asked.push_back(xcb_get_property(tree_, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1));
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(tree_, asked[i], nullptr);
+        if (!reply)
+            continue;
+        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4
+            && *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == std::uint32_t(pid))
+            windows << Window(candidates[i]);
+        std::free(reply);
     }
     return windows;
 }

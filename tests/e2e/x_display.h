@@ -16,6 +16,8 @@
 struct _XDisplay;
 using Window = unsigned long;
 
+struct xcb_connection_t;
+
 class XDisplay {
 public:
     enum WindowState : long { Withdrawn = 0, Normal = 1, Iconic = 3 };
@@ -95,6 +97,10 @@ private:
     QList<Window> allWindowsOfProcess(qint64 pid);
 
     _XDisplay* display_ = nullptr;
+    // A second connection to the same display for looking through the
+    // window tree: it sends all requests of one level at once and then
+    // reads the replies, one round trip per level instead of one per window.
+    xcb_connection_t* tree_ = nullptr;
     Window root_ = 0;
     long pings_ = 0;
     bool hearsRoot_ = false;
