@@ -13,6 +13,9 @@ set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # The libraries for wasm32-wasi are built without exceptions.
 set(CMAKE_CXX_FLAGS_INIT -fno-exceptions)
+# Optimised as far as pays for a module the page carries as text: -O3 makes
+# it a tenth larger for no click the visitor would notice.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the release build")
 set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=lld)
 set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 # An archive of WebAssembly objects needs LLVM's archiver for its index.
