@@ -44,8 +44,8 @@ using navigation::ElementId;
 // The line under the credits: what this window is made with.
 constexpr std::string_view toolCredit = "This program was made with WebAssembly and JavaScript.";
 
-// A block for the caller: the length of `bytes`, then the bytes; null when
-// memory runs out.
+// A block for the caller: the length of `bytes`, then the bytes (left for
+// the caller to write where `bytes` is null); null when memory runs out.
 std::uint8_t* block(const void* bytes, std::size_t length)
 {
     auto* made = static_cast<std::uint8_t*>(std::malloc(4 + length));
@@ -53,7 +53,7 @@ std::uint8_t* block(const void* bytes, std::size_t length)
         return nullptr;
     const auto size = std::uint32_t(length);
     std::memcpy(made, &size, 4);
-    if (length)
+    if (bytes && length)
         std::memcpy(made + 4, bytes, length);
     return made;
 }
@@ -468,14 +468,19 @@ std::uint8_t* stretchPicture(const std::uint32_t* pixels, int sourceWidth, int s
                              bool seeThrough)
 {
     constexpr int largest = 8192;
-    if (!pixels || sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > largest || sourceHeight > largest)
+    // A stretched size whose bytes still fit a 32-bit length; memory may run out before.
+    constexpr int largestStretched = 16384;
+    if (!pixels || sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > largest || sourceHeight > largest
+        || width <= 0 || height <= 0 || width > largestStretched || height > largestStretched)
         return nullptr;
     look::Pixels picture{sourceWidth, sourceHeight,
                          std::vector<std::uint32_t>(pixels, pixels + std::size_t(sourceWidth) * std::size_t(sourceHeight))};
     if (seeThrough)
         look::makeBottomLeftSeeThrough(picture);
-    const look::Pixels stretched = look::stretchedNearest(picture, width, height);
-    if (stretched.empty())
-        return nullptr;
-    return block(stretched.words.data(), stretched.words.size() * sizeof(std::uint32_t));
+    // Stretched straight into the answer's block.
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t);
+    std::uint8_t* answer = block(nullptr, bytes);
+    if (answer)
+        look::stretchNearestInto(picture, width, height, reinterpret_cast<std::uint32_t*>(answer + 4));
+    return answer;
 }

@@ -87,17 +87,24 @@ Pixels stretchedNearest(const Pixels& picture, int width, int height)
     if (picture.empty() || width <= 0 || height <= 0)
         return {};
     Pixels target{width, height, std::vector<std::uint32_t>(std::size_t(width) * std::size_t(height))};
+    stretchNearestInto(picture, width, height, target.words.data());
+    return target;
+}
+
+void stretchNearestInto(const Pixels& picture, int width, int height, std::uint32_t* into)
+{
+    if (picture.empty() || width <= 0 || height <= 0)
+        return;
     std::vector<int> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
         columns[std::size_t(x)] = nearestSource(x, picture.width, width);
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* from =
             picture.words.data() + std::size_t(nearestSource(y, picture.height, height)) * std::size_t(picture.width);
-        std::uint32_t* to = target.words.data() + std::size_t(y) * std::size_t(width);
+        std::uint32_t* to = into + std::size_t(y) * std::size_t(width);
         for (int x = 0; x < width; ++x)
             to[x] = from[columns[std::size_t(x)]];
     }
-    return target;
 }
 
 void makeBottomLeftSeeThrough(Pixels& picture)

@@ -82,6 +82,8 @@ struct Pixels {
 // The picture scaled to width x height: every target pixel takes the colour
 // of one source pixel (nearestSource), rows and columns dropped or repeated.
 Pixels stretchedNearest(const Pixels& picture, int width, int height);
+// The same, written to `into`, width * height words the caller holds.
+void stretchNearestInto(const Pixels& picture, int width, int height, std::uint32_t* into);
 
 // Every pixel of the bottom-left pixel's colour becomes see-through (all
 // bits clear), every other one opaque.
