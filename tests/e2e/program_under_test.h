@@ -56,6 +56,9 @@ public:
     // The program answers what it is sent, and the window manager what the
     // program asks of it, within this.
     static constexpr int answerTimeoutMs = 5000;
+    // A browser ends once its helper processes have, which on a busy machine
+    // takes longer than a desktop program's answer.
+    static constexpr int endTimeoutMs = inBrowser ? startTimeoutMs : answerTimeoutMs;
 
     // Where the window shows at start: centred on the screen, frame
     // included, or anywhere (see wine_scaling_test.cpp).
@@ -426,7 +429,16 @@ private:
     bool paintedToItsLastPixel()
     {
         const QRect client(x_.clientOrigin(window_), x_.clientSize(window_));
-        return x_.grab(QRect(client.bottomRight(), QSize(1, 1))).pixelColor(0, 0) == palette::cream;
+        const auto colourAt = [this](QPoint point) { return x_.grab(QRect(point, QSize(1, 1))).pixelColor(0, 0); };
+        if (colourAt(client.bottomRight()) != palette::cream)
+            return false;
+        if (!inBrowser)
+            return true;
+        // The page is cream before it has built the home screen: it is
+        // painted once the grey of the home diagram shows too, inside the
+        // ellipse near its left end.
+        const QRect diagram = programWindow::placeOf("Shape6");
+        return colourAt(areaOrigin() + QPoint(diagram.left() + 72, diagram.center().y())) == palette::activeBorder;
     }
 
     bool failed(const QString& why)

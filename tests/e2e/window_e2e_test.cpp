@@ -229,7 +229,7 @@ void WindowE2ETest::closingEndsTheProgramWithoutAQuestion()
     } else {
         x_.sendToWindowManager(window_, "_NET_CLOSE_WINDOW", 0, 2);
     }
-    QVERIFY(endsWithoutAnotherWindow(answerTimeoutMs));
+    QVERIFY(endsWithoutAnotherWindow(ProgramUnderTest::endTimeoutMs));
     QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.process().exitCode(), 0);
 }
@@ -409,7 +409,7 @@ void WindowE2ETest::typicalVisit()
     chooseFromMenu("d", "e");
     QVERIFY2(program_.answerBox(captions::confirm, "Return"), program_.failure());
     QVERIFY2(program_.answerBox(captions::information, "Return"), program_.failure());
-    QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, answerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, ProgramUnderTest::endTimeoutMs);
     QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.process().exitCode(), 0);
 }
@@ -451,7 +451,7 @@ void WindowE2ETest::exitAsksBeforeItEnds()
     QTRY_VERIFY_WITH_TIMEOUT(program_.boxShown(captions::information), answerTimeoutMs);
     QCOMPARE(program_.process().state(), QProcess::Running);
     QVERIFY2(program_.answerBox(captions::information, "Return"), program_.failure());
-    QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, answerTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(program_.process().state(), QProcess::NotRunning, ProgramUnderTest::endTimeoutMs);
     QCOMPARE(program_.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program_.process().exitCode(), 0);
 }
