@@ -134,7 +134,9 @@ int buttonIndexOf(layout::BoxAnswer answer)
     return -1;
 }
 
-// JSON, written as the tables are walked.
+// JSON, written as the tables are walked. Only writing is needed, strings
+// escaped and numbers and booleans as they are: a JSON library would bring
+// its parser into the module the page carries as text.
 class Json {
 public:
     Json& raw(std::string_view text)
