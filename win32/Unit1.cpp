@@ -205,7 +205,7 @@ void TForm1::buildControl(std::size_t row)
     };
 
     switch (entry.kind) {
-    case Kind::Panel: create(0, panelClassName, L"", WS_CLIPCHILDREN); break;
+    case Kind::Panel: create(0, panelClassName, std::wstring(), WS_CLIPCHILDREN); break;
     case Kind::GroupBox: create(0, groupBoxClassName, wide(state_.caption(element)), WS_CLIPCHILDREN); break;
     case Kind::Button: create(0, L"BUTTON", wide(state_.caption(element)), WS_TABSTOP | BS_PUSHBUTTON); break;
     case Kind::Memo:
