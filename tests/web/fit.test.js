@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { openBrowser, openPage, windowSize } from './browser.js';
-import { decodePng } from './png.js';
+import { decodePng, pagePicturePixels } from './png.js';
 
 const viewports = [
   { what: 'the window\'s own size', width: 992, height: 645, ratio: 1, fills: 'both' },
@@ -130,17 +130,7 @@ describe('fitting the window to the viewport', () => {
           const { left, top, right, bottom } = canvas.getBoundingClientRect();
           return { left, top, right, bottom };
         });
-        const picture = await page.evaluate(async () => {
-          const base64 = document.querySelector('script[data-picture="map_1902.jpg"]').textContent.trim();
-          const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-          const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-          const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-          canvas.getContext('2d').drawImage(bitmap, 0, 0);
-          const rgba = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
-          const words = [];
-          for (let i = 0; i < rgba.length; i += 4) words.push((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
-          return { width: bitmap.width, height: bitmap.height, words };
-        });
+        const picture = await pagePicturePixels((fn, arg) => page.evaluate(fn, arg), 'map_1902.jpg');
         // The image's edges on the device's pixels, as the browser rounds them.
         const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom]
           .map((edge) => Math.round(edge * viewport.ratio));

@@ -55,3 +55,27 @@ export function decodePng(bytes) {
   }
   return { width, height, at: (x, y) => pixels[y * width + x] };
 }
+
+// A built-in picture's own pixels, decoded by the browser, as
+// { width, height, words } with 0xRRGGBB numbers. The page hands its RGBA
+// bytes over in base64: as a list of half a million numbers they took
+// Playwright three seconds to pass.
+export async function pagePicturePixels(evaluate, file) {
+  const { width, height, rgba } = await evaluate(async (wanted) => {
+    const base64 = document.querySelector(`script[data-picture="${wanted}"]`).textContent.trim();
+    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    const data = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000) binary += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return { width: bitmap.width, height: bitmap.height, rgba: btoa(binary) };
+  }, file);
+  const bytes = Buffer.from(rgba, 'base64');
+  const words = new Uint32Array(width * height);
+  for (let i = 0; i < words.length; ++i) words[i] = (bytes[4 * i] << 16) | (bytes[4 * i + 1] << 8) | bytes[4 * i + 2];
+  return { width, height, words };
+}

@@ -21,6 +21,8 @@ export async function launchChromium({ width, height, ratio, locale }, report) {
     // the one the click would hit; it retries until the timeout, then
     // throws.
     clickElement: (selector) => page.locator(selector).first().click({ timeout: 5000 }),
+    // The context keeps its device pixel ratio.
+    resize: (width, height) => page.setViewportSize({ width, height }),
     screenshot: () => page.screenshot(),
     close: () => browser.close(),
   };

@@ -116,6 +116,7 @@ export async function launchFirefox({ width, height, ratio, locale }, report) {
           await element.dispose();
         }
       },
+      resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor: ratio }),
       screenshot: async () => Buffer.from(await page.screenshot()),
       close,
     };

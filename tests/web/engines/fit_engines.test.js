@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { decodePng } from '../png.js';
+import { decodePng, pagePicturePixels } from '../png.js';
 import { engineNames, launch } from './index.js';
 import { controlsNotWhereReported, cutTexts, picturesOffDevicePixels } from './in_page.js';
 import { clickOn, pageUrl, rectOf, shownOnceSettled, watched } from './page.js';
@@ -32,19 +32,7 @@ async function stretchedOnceDifferences(session, name, file) {
     const { left, top, right, bottom } = document.querySelector(`[data-name="${wanted}"]`).getBoundingClientRect();
     return { left, top, right, bottom };
   }, name);
-  const picture = await session.evaluate(async (wanted) => {
-    const base64 = document.querySelector(`script[data-picture="${wanted}"]`).textContent.trim();
-    const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes]), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-    const canvas = document.createElement('canvas');
-    canvas.width = bitmap.width;
-    canvas.height = bitmap.height;
-    canvas.getContext('2d').drawImage(bitmap, 0, 0);
-    const rgba = canvas.getContext('2d').getImageData(0, 0, bitmap.width, bitmap.height).data;
-    const words = [];
-    for (let i = 0; i < rgba.length; i += 4) words.push((rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]);
-    return { width: bitmap.width, height: bitmap.height, words };
-  }, file);
+  const picture = await pagePicturePixels((fn, arg) => session.evaluate(fn, arg), file);
   const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom].map((edge) => Math.round(edge * session.ratio));
   const shot = decodePng(await session.screenshot());
   let differing = 0;
@@ -59,17 +47,33 @@ async function stretchedOnceDifferences(session, name, file) {
   return differing ? `${differing} of ${(right - left) * (bottom - top)} device pixels, the first at ${first}` : '';
 }
 
+// One browser for the viewports of a ratio, resized between them: a
+// browser's start takes longer than every check of a viewport together.
 for (const engine of engineNames)
   describe(`${engine}: fitting the window`, () => {
+    const sessions = new Map();
+    const sessionFor = async (viewport) => {
+      if (!sessions.has(viewport.ratio)) {
+        const alike = viewports(engine).filter((other) => other.ratio === viewport.ratio);
+        const room = { width: Math.max(...alike.map((v) => v.width)), height: Math.max(...alike.map((v) => v.height)) };
+        sessions.set(viewport.ratio, launch(engine, { ...viewport, room }));
+      }
+      const session = await sessions.get(viewport.ratio);
+      await session.resize(viewport.width, viewport.height);
+      return session;
+    };
+    after(async () => {
+      for (const starting of sessions.values()) await (await starting.catch(() => null))?.close();
+    });
+
     for (const viewport of viewports(engine))
       describe(`in ${viewport.what} (${viewport.width} × ${viewport.height}, ratio ${viewport.ratio})`, () => {
         let session;
 
         before(async () => {
-          session = await launch(engine, viewport);
+          session = await sessionFor(viewport);
           await session.open(pageUrl);
         });
-        after(() => session?.close());
 
         // Each check starts on the home screen, by the menu's Restart.
         const home = async () => {

@@ -36,20 +36,17 @@ const launchers = { chromium: launchChromium, firefox: launchFirefox, webkit: la
 export const pageReady = () => document.documentElement.dataset.built === 'all'
   && document.activeElement && document.activeElement.dataset.name;
 
-export async function launch(engine, { width, height, ratio = 1, locale } = {}) {
+// `room` is the largest viewport the session will be resized to (WebKit
+// sizes its private screen by it); the viewport asked for unless given.
+export async function launch(engine, { width, height, ratio = 1, locale, room } = {}) {
   const launcher = launchers[engine];
   if (!launcher) throw new Error(`no engine "${engine}"; the engines are ${engineNames.join(', ')}`);
   if (!Number.isInteger(width) || !Number.isInteger(height)) throw new Error('launch: width and height are whole CSS pixels');
   const errors = [];
-  const driver = await launcher({ width, height, ratio, locale }, (text) => errors.push(text));
+  const driver = await launcher({ width, height, ratio, locale, room: room || { width, height } }, (text) => errors.push(text));
   const session = new Session(engine, ratio, driver, errors);
   try {
-    const measured = await session.evaluate(() => ({
-      width: innerWidth, height: innerHeight, ratio: devicePixelRatio, language: navigator.language,
-    }));
-    const wanted = { width, height, ratio, language: locale || measured.language };
-    if (JSON.stringify(measured) !== JSON.stringify(wanted))
-      throw new Error(`${engine}: asked for ${JSON.stringify(wanted)}, the page sees ${JSON.stringify(measured)}`);
+    await session.checkViewport(width, height, locale);
   } catch (error) {
     await session.close();
     throw error;
@@ -68,6 +65,26 @@ class Session {
     this.screenshotIsDevicePixels = driver.screenshotIsDevicePixels;
     this.#driver = driver;
     this.#errors = errors;
+  }
+
+  // The viewport resized to width x height CSS pixels at the same ratio,
+  // within the room given to launch(); checked as launch() checks it. The
+  // page is best loaded again after it.
+  async resize(width, height) {
+    if (!Number.isInteger(width) || !Number.isInteger(height)) throw new Error('resize: width and height are whole CSS pixels');
+    await this.#driver.resize(width, height);
+    await this.checkViewport(width, height);
+  }
+
+  // Throws unless the page sees the viewport, the ratio and the language
+  // asked for.
+  async checkViewport(width, height, locale) {
+    const measured = await this.evaluate(() => ({
+      width: innerWidth, height: innerHeight, ratio: devicePixelRatio, language: navigator.language,
+    }));
+    const wanted = { width, height, ratio: this.ratio, language: locale || measured.language };
+    if (JSON.stringify(measured) !== JSON.stringify(wanted))
+      throw new Error(`${this.engine}: asked for ${JSON.stringify(wanted)}, the page sees ${JSON.stringify(measured)}`);
   }
 
   // Loads the page and waits until `ready`, run in the page, answers

@@ -49,16 +49,17 @@ function takeErrors() {
   return log ? log.splice(0) : null;
 }
 
-export async function launchWebKit({ width, height, ratio, locale }, report) {
+export async function launchWebKit({ width, height, ratio, locale, room }, report) {
   if (!Number.isInteger(ratio)) throw new Error(`webkit: GDK_SCALE gives whole pixel ratios only, not ${ratio}`);
   const scratch = makeFolder('presentation-webkit-');
   const state = { scratch, display: null, driver: null, base: '', session: '' };
   const end = () => closeWebKit(state);
   try {
     // A display of its own, whatever the session has, its screen large
-    // enough for the whole window at the device pixel ratio.
+    // enough for the whole window at the device pixel ratio, at the
+    // largest viewport the session will have.
     const displayName = (state.display = await startDisplay(scratch, {
-      width: Math.max(1280, (width + 100) * ratio), height: Math.max(1024, (height + 140) * ratio),
+      width: Math.max(1280, (room.width + 100) * ratio), height: Math.max(1024, (room.height + 140) * ratio),
     })).name;
 
     // The driver, and through it the browser, get the display, the pixel
@@ -154,6 +155,7 @@ export async function launchWebKit({ width, height, ratio, locale }, report) {
         const found = await command('POST', '/element', { using: 'css selector', value: selector });
         await command('POST', `/element/${found[elementKey]}/click`, {});
       },
+      resize: (width, height) => fitViewport(command, width, height),
       screenshot: async () => Buffer.from(await command('GET', '/screenshot'), 'base64'),
       close: end,
     };
