@@ -27,10 +27,19 @@ link="$build/link"
 ln -s "$scratch/outside" "$link"
 
 failures=0
-run() {  # run FOLDER: wine-prefix with the stand-ins; sets status and said
+run() {  # run ARGUMENT...: wine-prefix with the stand-ins; sets status and said
   : >"$scratch/ran"
   status=0
-  said=$(cd "$root" && PATH="$scratch/bin:$PATH" TMPDIR="$scratch/tmp" "$script" "$1" 2>&1 >/dev/null) || status=$?
+  said=$(cd "$root" && PATH="$scratch/bin:$PATH" TMPDIR="$scratch/tmp" "$script" "$@" 2>&1 >/dev/null) || status=$?
+}
+refused() {  # refused WHAT: the last run refused, in one line, having run nothing
+  if [ "$status" -eq 0 ]; then
+    fail "$1 was accepted"
+  elif [ "$(printf '%s\n' "$said" | wc -l)" -ne 1 ] || [[ "$said" != "wine-prefix: refusing"* ]]; then
+    fail "$1: not one line saying it refuses: $said"
+  elif [ -s "$scratch/ran" ]; then
+    fail "$1: ran $(tr '\n' ' ' <"$scratch/ran")after refusing"
+  fi
 }
 fail() {
   echo "FAIL: $*"
@@ -40,13 +49,10 @@ fail() {
 for folder in . "$root" / "$scratch/outside" build build/ build/.. build/../tests "$root/tests/build/x" \
               "$link" "$link/prefix" ~; do
   run "$folder"
-  if [ "$status" -eq 0 ]; then
-    fail "$folder was accepted"
-  elif [ "$(printf '%s\n' "$said" | wc -l)" -ne 1 ] || [[ "$said" != "wine-prefix: refusing"* ]]; then
-    fail "$folder: not one line saying it refuses: $said"
-  elif [ -s "$scratch/ran" ]; then
-    fail "$folder: ran $(tr '\n' ' ' <"$scratch/ran")after refusing"
-  fi
+  refused "$folder"
+  # A copy made beside a good prefix is checked before anything is removed.
+  run "$build/wineprefix" 96 "$folder" 144
+  refused "$folder as the copy's folder"
 done
 [ -e "$scratch/outside/kept" ] || fail "a file outside the build folders went"
 
@@ -55,6 +61,8 @@ for folder in "$build/wineprefix" "$root/build-windows/wineprefix"; do
   run "$folder"
   grep -qx rm "$scratch/ran" || fail "$folder was refused: $said"
 done
+run "$build/wineprefix" 96 "$build/wineprefix-144" 144
+grep -qx cp "$scratch/ran" || fail "the copy at 144 was refused: $said"
 
 if [ "$failures" -gt 0 ]; then
   exit 1
