@@ -53,7 +53,9 @@ set_tests_properties(windows_planted_libraries PROPERTIES FIXTURES_REQUIRED "win
 # 96 (a desktop PC with a second screen) and at 144 (a laptop at 150 % with
 # a projector). The window at 144 needs a screen that holds it whole; the
 # prefix's Wine server, still running for the test before on another
-# display, is let go first.
+# display, is let go first, and its own is let go before the test ends: a
+# program started after it in the prefix would meet a server whose desktop
+# is on a display that has gone.
 foreach(system 96 144)
   if(system EQUAL 96)
     set(prefix "${windowsBuild}/wineprefix")
@@ -65,7 +67,8 @@ foreach(system 96 144)
   add_test(NAME windows_monitor_change_${system}
     COMMAND env -u DISPLAY "${PROJECT_SOURCE_DIR}/scripts/with-display" --screen 1920x1200
       env "WINEPREFIX=${prefix}" WINEDEBUG=-all
-      sh -c "wineserver --wait && exec wine \"$0\"" "${windowsBuild}/tests/win32/monitor_change_check.exe")
+      sh -c "wineserver --wait && { wine \"$0\"; status=$?; wineserver --wait; exit $status; }"
+        "${windowsBuild}/tests/win32/monitor_change_check.exe")
   set_tests_properties(windows_monitor_change_${system} PROPERTIES FIXTURES_REQUIRED "windows;${prefixFixture}"
     LABELS wine RESOURCE_LOCK wine TIMEOUT 180)
 endforeach()
