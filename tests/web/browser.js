@@ -50,8 +50,9 @@ export async function openBrowser({ viewport = windowSize, deviceScaleFactor = 1
 // With `ownTab`, the page opens in a tab of its own, made at its address,
 // as when the file is opened from a file manager: the tab's history holds
 // the page alone, so the page may close itself. Else it is reached from the
-// blank page a new tab starts with.
-export async function openPage(browser, { ownTab = false } = {}) {
+// blank page a new tab starts with, sized to `viewport` when given (CSS
+// pixels; the browser's own size else).
+export async function openPage(browser, { ownTab = false, viewport } = {}) {
   let page;
   if (ownTab) {
     const opened = browser.context.waitForEvent('page');
@@ -60,6 +61,7 @@ export async function openPage(browser, { ownTab = false } = {}) {
     page = await opened;
   } else {
     page = await browser.context.newPage();
+    if (viewport) await page.setViewportSize(viewport);
   }
   const requests = [];
   const errors = [];

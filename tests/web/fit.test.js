@@ -78,24 +78,31 @@ describe('fitting the window to the viewport', () => {
   let reference;
   let referenceBox;
   const shares = new Map();
+  // One browser for the viewports of a pixel ratio, the page opened in a
+  // new tab of each viewport's size: a browser's start takes longer than a
+  // viewport's checks.
+  const browsers = new Map();
+  const browserFor = (ratio) => {
+    if (!browsers.has(ratio)) browsers.set(ratio, openBrowser({ deviceScaleFactor: ratio }));
+    return browsers.get(ratio);
+  };
+  after(async () => {
+    for (const opening of browsers.values()) await (await opening.catch(() => null))?.close();
+  });
 
   for (const viewport of viewports)
     describe(`in ${viewport.what} (${viewport.width} × ${viewport.height}, ratio ${viewport.ratio})`, () => {
-      let browser;
       let page;
       let boxes;
 
       before(async () => {
-        browser = await openBrowser({
-          viewport: { width: viewport.width, height: viewport.height },
-          deviceScaleFactor: viewport.ratio,
-        });
-        ({ page } = await openPage(browser));
+        const browser = await browserFor(viewport.ratio);
+        ({ page } = await openPage(browser, { viewport: { width: viewport.width, height: viewport.height } }));
         boxes = await controlBoxes(page);
         if (viewport.width === windowSize.width && viewport.ratio === 1) reference = boxes;
         shares.set(viewport, await halfToneShare(page, viewport.ratio));
       });
-      after(() => browser.close());
+      after(() => page?.close());
 
       it('keeps the proportions, is centred and fills the viewport\'s ' + viewport.fills, () => {
         const { frame } = boxes;
