@@ -59,9 +59,9 @@ using navigation::ScreenState;
 // The targets: start-up at most 15 % slower than the minimal window; after a
 // full visit at most 10 MiB more memory at scale 1 and 25 MiB at scale 2
 // (the pictures are held at the screen's pixels); a click answered within
-// one frame at 60 Hz.
+// one frame at 120 Hz.
 constexpr double startRatioTarget = 1.15;
-constexpr double clickTargetMs = 16;
+constexpr double clickTargetMs = 8.3;
 long extraMemoryTargetKb(int scale)
 {
     return (scale >= 2 ? 25 : 10) * 1024;
@@ -487,7 +487,7 @@ void reportLinux(const Figures& f, const std::vector<Step>& steps, int scale, QS
                 verdict(extraKb <= double(extraMemoryTargetKb(scale))));
 
     const ClickSummary c = summarise(f);
-    std::printf("click to frame:  %zu clicks, median %.1f ms, worst %s %.1f ms   (target <= %.0f ms: %s)\n",
+    std::printf("click to frame:  %zu clicks, median %.1f ms, worst %s %.1f ms   (target <= %.1f ms: %s)\n",
                 steps.size(), median(c.perStep), qPrintable(steps[c.worst].label), c.perStep[c.worst], clickTargetMs,
                 verdict(c.perStep[c.worst] <= clickTargetMs));
     std::printf("                 slowest single click of all runs %.1f ms\n", c.slowest);

@@ -1,10 +1,12 @@
 // The page in Debian's Chromium, headless, against a minimal page of the
-// same size and colour with one line of text (minimal.html): start-up,
-// every click of the visit in bench/visit.h at device pixel ratios 1 and
-// 2, the file's size and the page's memory after the visit. Times are
-// Chromium's own: its paint timing, from navigation to the first frame
-// with content, and, read from its trace, its timing of input events, from
-// an event's time stamp to the frame presented after the page handled it.
+// same size and colour with one line of text and one button that changes it
+// (minimal.html): start-up, every click of the visit in bench/visit.h
+// against the minimal page's clicks (the browser's floor) at device pixel
+// ratios 1 and 2, the file's size and each page's memory after its clicks.
+// Times are Chromium's own: its paint timing, from navigation to the first
+// frame with content, and, read from its trace, its timing of input events,
+// from an event's time stamp to the frame presented after the page handled
+// it.
 //
 //   node bench/web/page_bench.mjs [--runs N]   (20 start-ups of each page and
 //                                               5 visits at each ratio unless given)
@@ -19,7 +21,19 @@ import { openBrowser, pagePath, pageUrl, windowSize } from '../../tests/web/brow
 const here = path.dirname(fileURLToPath(import.meta.url));
 const minimalUrl = pathToFileURL(path.join(here, 'minimal.html')).href;
 
-const targets = { startupRatio: 1.5, clickMs: 16, sizeBytes: 1024 * 1024 };
+// Start-up at most 1.2 times the minimal page's; every click's median at
+// most the floor's (the minimal page's median click) + 4 ms, and its
+// handling within 4 ms; the renderer's memory at most the minimal page's
+// + 24 MiB at ratio 1 and + 48 MiB at ratio 2.
+const targets = {
+  startupRatio: 1.2,
+  overFloorMs: 4,
+  handledMs: 4,
+  memoryOverMinimal: { 1: 24 * 1048576, 2: 48 * 1048576 },
+  sizeBytes: 1024 * 1024,
+};
+// The minimal page's clicks per visit of the presentation.
+const floorClicks = 30;
 
 function options() {
   let runs = 20;
@@ -132,15 +146,21 @@ async function step(page, name) {
     await settle(page);
     return { caption: what.caption, type: 'keydown', from, to: await page.evaluate(() => performance.now()) };
   }
-  const box = await page.locator(`.client-area button[data-name="${name}"]`).boundingBox();
-  if (!box) throw new Error(`the visit's button "${name}" is not on screen`);
+  return { caption: what.caption, ...await pressAndRelease(page, `.client-area button[data-name="${name}"]`) };
+}
+
+// A button pressed with the mouse and, once the page has shown the press,
+// released: the release's click is timed.
+async function pressAndRelease(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  if (!box) throw new Error(`the button ${selector} is not on screen`);
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
   await settle(page);
   const from = await page.evaluate(() => performance.now());
   await page.mouse.up();
   await settle(page);
-  return { caption: what.caption, type: 'click', from, to: await page.evaluate(() => performance.now()) };
+  return { type: 'click', from, to: await page.evaluate(() => performance.now()) };
 }
 
 async function traced(cdp, categories, work) {
@@ -197,41 +217,79 @@ async function memoryOf(cdp, rendererPid) {
   };
 }
 
+// Opens `url` in a new tab of `browser`, waits until `ready` holds in it,
+// and times the clicks `clickAll` makes there (each returns its step); with
+// `measureMemory`, the renderer's memory after them too.
+async function timedClicks(browser, url, ready, clickAll, measureMemory) {
+  const page = await browser.context.newPage();
+  try {
+    await page.goto(url);
+    await page.waitForFunction(ready);
+    await settle(page);
+    const cdp = await browser.context.newCDPSession(page);
+    const { events, result: steps } = await traced(cdp, ['devtools.timeline'], async () => {
+      const done = await clickAll(page);
+      // Chromium writes an input's timing once the compositor reports the
+      // frame after it shown, which may come a few frames after the page
+      // drew it: the trace stays open until the last one is surely in.
+      for (let frame = 0; frame < 10; ++frame) await settle(page);
+      return done;
+    });
+    // The renderer that runs the page: the one that timed its input.
+    const rendererPid = events.find((event) => event.name === 'EventTiming').pid;
+    const memory = measureMemory ? await memoryOf(cdp, rendererPid) : undefined;
+    await cdp.detach();
+    return { steps, times: clickTimes(events, steps), memory };
+  } finally {
+    await page.close();
+  }
+}
+
+// The visits of the presentation, each followed by the minimal page's
+// clicks on its button (the floor), each page in a browser of its own at
+// the same ratio, so that both renderers host the same number of tabs.
 async function visits(ratio, count, names) {
-  const browser = await openBrowser({ deviceScaleFactor: ratio });
+  const browsers = [];
   const perStep = names.map(() => []);
   const handledPerStep = names.map(() => []);
+  const floor = { frame: [], handled: [] };
   let captions = [];
   let memory;
+  let minimalMemory;
   try {
+    browsers.push(await openBrowser({ deviceScaleFactor: ratio }));
+    browsers.push(await openBrowser({ deviceScaleFactor: ratio }));
+    const [presentation, minimal] = browsers;
     for (let run = 0; run < count; ++run) {
-      const page = await browser.context.newPage();
-      await page.goto(pageUrl);
-      await page.waitForFunction(() => document.documentElement.dataset.built === 'all');
-      await settle(page);
-      const cdp = await browser.context.newCDPSession(page);
-      const { events, result: steps } = await traced(cdp, ['devtools.timeline'], async () => {
-        const done = [];
-        for (const name of names) done.push(await step(page, name));
-        // Chromium writes an input's timing once the compositor reports the
-        // frame after it shown, which may come a few frames after the page
-        // drew it: the trace stays open until the last one is surely in.
-        for (let frame = 0; frame < 10; ++frame) await settle(page);
-        return done;
-      });
-      captions = steps.map((s) => s.caption);
-      clickTimes(events, steps).forEach((time, i) => {
+      const last = run === count - 1;
+      const visit = await timedClicks(presentation, pageUrl,
+        () => document.documentElement.dataset.built === 'all', async (page) => {
+          const done = [];
+          for (const name of names) done.push(await step(page, name));
+          return done;
+        }, last);
+      captions = visit.steps.map((s) => s.caption);
+      visit.times.forEach((time, i) => {
         perStep[i].push(time.frame);
         handledPerStep[i].push(time.handled);
       });
-      // The renderer that runs the page: the one that timed its input.
-      const rendererPid = events.find((event) => event.name === 'EventTiming').pid;
-      if (run === count - 1) memory = await memoryOf(cdp, rendererPid);
-      await cdp.detach();
-      await page.close();
+      if (last) memory = visit.memory;
+
+      const clicks = await timedClicks(minimal, minimalUrl, () => document.readyState === 'complete',
+        async (page) => {
+          const done = [];
+          for (let click = 0; click < floorClicks; ++click)
+            done.push({ caption: `minimal page's click ${click + 1}`, ...await pressAndRelease(page, '.button') });
+          return done;
+        }, last);
+      for (const time of clicks.times) {
+        floor.frame.push(time.frame);
+        floor.handled.push(time.handled);
+      }
+      if (last) minimalMemory = clicks.memory;
     }
   } finally {
-    await browser.close();
+    for (const browser of browsers) await browser.close();
   }
   const seen = new Map();
   const labels = names.map((name, i) => {
@@ -239,7 +297,7 @@ async function visits(ratio, count, names) {
     seen.set(name, times);
     return `${captions[i]} ${times === 1 ? 'first' : times === 2 ? 'again' : times === 3 ? '3rd time' : `${times}th time`}`;
   });
-  return { labels, perStep, handledPerStep, memory };
+  return { labels, perStep, handledPerStep, floor, memory, minimalMemory };
 }
 
 async function main() {
@@ -258,20 +316,34 @@ async function main() {
     console.log(`first frame:     presentation ${ms(start.presentation)}   minimal page ${ms(start.minimal)}   `
       + `ratio ${ratioOfStarts.toFixed(2)}   (target <= ${targets.startupRatio}: ${verdict(ratioOfStarts <= targets.startupRatio)})`);
 
-    const { labels, perStep, handledPerStep, memory } = await visits(ratio, visitCount, names);
+    const { labels, perStep, handledPerStep, floor, memory, minimalMemory } = await visits(ratio, visitCount, names);
     const medians = perStep.map(median);
+    const handledMedians = handledPerStep.map(median);
     const worst = medians.indexOf(Math.max(...medians));
     const slowest = Math.max(...perStep.flat());
+    const floorMedian = median(floor.frame);
+    const limit = floorMedian + targets.overFloorMs;
+    const over = medians.filter((m) => m > limit).length;
+    const worstHandled = handledMedians.indexOf(Math.max(...handledMedians));
+    const slowHandled = handledMedians.filter((m) => m > targets.handledMs).length;
+    console.log(`floor:           the minimal page's click to frame, median ${ms(floorMedian).trim()} `
+      + `(${floor.frame.length} clicks), its handling ${ms(median(floor.handled)).trim()}`);
     console.log(`click to frame:  ${names.length} clicks, median ${ms(median(medians)).trim()}, `
-      + `worst ${labels[worst]} ${ms(medians[worst]).trim()}   `
-      + `(target <= ${targets.clickMs} ms: ${verdict(medians[worst] <= targets.clickMs)})`);
+      + `worst ${labels[worst]} ${ms(medians[worst]).trim()}, ${over} over the floor + ${targets.overFloorMs} ms   `
+      + `(target each <= ${ms(limit).trim()}: ${verdict(over === 0)})`);
     console.log(`                 slowest single click of all visits ${ms(slowest).trim()}`);
+    console.log(`handling:        worst ${labels[worstHandled]} ${ms(handledMedians[worstHandled]).trim()}, `
+      + `${slowHandled} over ${targets.handledMs} ms   (target each <= ${targets.handledMs} ms: ${verdict(slowHandled === 0)})`);
     const mib = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
-    console.log(`memory after the visit: JS heap ${mib(memory.heapUsed)} used of ${mib(memory.heapTotal)}, `
-      + `renderer's private footprint ${mib(memory.footprint)}`);
+    const extra = memory.footprint - minimalMemory.footprint;
+    const allowed = targets.memoryOverMinimal[ratio];
+    console.log(`memory after the clicks: renderer's private footprint ${mib(memory.footprint)}, `
+      + `minimal page's ${mib(minimalMemory.footprint)}, +${mib(extra)}   (target <= +${mib(allowed)}: ${verdict(extra <= allowed)})`);
+    console.log(`                 JS heap ${mib(memory.heapUsed)} used of ${mib(memory.heapTotal)} `
+      + `(minimal page's ${mib(minimalMemory.heapUsed)} of ${mib(minimalMemory.heapTotal)})`);
     console.log('each click: to the frame, median and slowest of the visits; to the end of its handling, median');
     labels.forEach((label, i) => {
-      console.log(`  ${label.padEnd(50)} ${ms(medians[i])} ${ms(Math.max(...perStep[i]))}   ${ms(median(handledPerStep[i]))}`);
+      console.log(`  ${label.padEnd(50)} ${ms(medians[i])} ${ms(Math.max(...perStep[i]))}   ${ms(handledMedians[i])}`);
     });
   }
 }
