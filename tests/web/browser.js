@@ -51,8 +51,9 @@ export async function openBrowser({ viewport = windowSize, deviceScaleFactor = 1
 // as when the file is opened from a file manager: the tab's history holds
 // the page alone, so the page may close itself. Else it is reached from the
 // blank page a new tab starts with, sized to `viewport` when given (CSS
-// pixels; the browser's own size else).
-export async function openPage(browser, { ownTab = false, viewport } = {}) {
+// pixels; the browser's own size else), with `initScript` run in it before
+// any script of the page's when given.
+export async function openPage(browser, { ownTab = false, viewport, initScript } = {}) {
   let page;
   if (ownTab) {
     const opened = browser.context.waitForEvent('page');
@@ -62,6 +63,7 @@ export async function openPage(browser, { ownTab = false, viewport } = {}) {
   } else {
     page = await browser.context.newPage();
     if (viewport) await page.setViewportSize(viewport);
+    if (initScript) await page.addInitScript(initScript);
   }
   const requests = [];
   const errors = [];

@@ -16,17 +16,19 @@ const drawnShare = (page, name) => page.locator(`[data-name="${name}"]`).evaluat
   return drawn / (canvas.width * canvas.height);
 });
 
+// One browser; each feature is taken away in its own tab only.
+let browser;
+before(async () => { browser = await openBrowser(); });
+after(() => browser?.close());
+
 describe('a browser without OffscreenCanvas', () => {
-  let browser;
   let page;
   let errors;
 
   before(async () => {
-    browser = await openBrowser();
-    await browser.context.addInitScript(() => { delete globalThis.OffscreenCanvas; });
-    ({ page, errors } = await openPage(browser));
+    ({ page, errors } = await openPage(browser, { initScript: () => { delete globalThis.OffscreenCanvas; } }));
   });
-  after(() => browser.close());
+  after(() => page?.close());
 
   it('lacks it indeed', async () => {
     assert.equal(await page.evaluate(() => typeof OffscreenCanvas), 'undefined');
@@ -42,16 +44,14 @@ describe('a browser without OffscreenCanvas', () => {
 });
 
 describe('a browser without modal dialogs', () => {
-  let browser;
   let page;
   let errors;
 
   before(async () => {
-    browser = await openBrowser();
-    await browser.context.addInitScript(() => { HTMLDialogElement.prototype.showModal = undefined; });
-    ({ page, errors } = await openPage(browser));
+    ({ page, errors } = await openPage(browser,
+      { initScript: () => { HTMLDialogElement.prototype.showModal = undefined; } }));
   });
-  after(() => browser.close());
+  after(() => page?.close());
 
   const confirm = () => page.getByRole('dialog', { name: 'Confirm' });
 
@@ -90,16 +90,14 @@ describe('a browser without modal dialogs', () => {
 });
 
 describe('a browser without WebAssembly', () => {
-  let browser;
   let page;
 
   before(async () => {
-    browser = await openBrowser();
-    await browser.context.addInitScript(() => { delete globalThis.WebAssembly; });
     page = await browser.context.newPage();
+    await page.addInitScript(() => { delete globalThis.WebAssembly; });
     await page.goto(pageUrl);
   });
-  after(() => browser.close());
+  after(() => page?.close());
 
   it('says in German that it lacks WebAssembly, and which browsers work', async () => {
     const notice = page.getByRole('alert');
