@@ -395,6 +395,39 @@ function buildControl(row, core, pictures) {
   return built;
 }
 
+// A picture's pixels (RGBA bytes) stretched to width x height without
+// smoothing, each pixel taken from the source pixel the core's rule names
+// for its column and row, a row repeated by copying the one above; null
+// where the core has no rule for the sizes.
+function stretchedPixels(picture, pixels, width, height, core) {
+  const columns = core.nearestSources(picture.width, width);
+  const rows = core.nearestSources(picture.height, height);
+  if (!columns || !rows) return null;
+  const from = new Uint32Array(pixels.buffer, pixels.byteOffset, picture.width * picture.height);
+  const into = new Uint32Array(width * height);
+  for (let y = 0; y < height; ++y) {
+    const at = y * width;
+    if (y > 0 && rows[y] === rows[y - 1]) {
+      into.copyWithin(at, at - width, at);
+      continue;
+    }
+    const source = rows[y] * picture.width;
+    for (let x = 0; x < width; ++x) into[at + x] = from[source + columns[x]];
+  }
+  return new Uint8ClampedArray(into.buffer);
+}
+
+// The pixels a picture is drawn from: its own, or where its image asks for
+// it, a copy with the bottom-left colour see-through, made once.
+function sourcePixels(picture, seeThrough, core) {
+  if (!seeThrough) return picture.pixels;
+  if (picture.seeThrough === undefined) {
+    picture.seeThrough = picture.pixels.length === picture.width * picture.height * 4
+      ? core.seeThrough(picture.pixels, picture.width, picture.height) : null;
+  }
+  return picture.seeThrough;
+}
+
 // Draws a picture into an image's canvas: stretched to the control's size
 // (or at its own size), on the device's pixels, by the core's
 // nearest-pixel rule, see-through where it asks to be. In a window scaled
@@ -402,31 +435,39 @@ function buildControl(row, core, pictures) {
 // whole device pixels, holds exactly the device pixels its box covers, and
 // undoes the window's scale and the device's for itself: the browser copies
 // it to the screen pixel for pixel and stretches nothing a second time.
-function drawPicture(canvas, row, core) {
+// `at` is where the image's box is in the viewport, before the canvas's own
+// move and scale, and the window's scale: the window works it out, so that
+// neither a picture on screen nor one hidden needs the browser's layout.
+function drawPicture(canvas, row, core, at) {
   const picture = canvas.pictures.get(canvas.pictureFile);
   if (!picture) return;
   const stretched = row.stretch || row.autoSize;
   const width = stretched && !row.autoSize ? core.width(row.row) : picture.width;
   const height = stretched && !row.autoSize ? row.height : picture.height;
-  place(canvas, core.left(row.row), row.top, width, height);
-  canvas.style.transform = '';
-  const box = canvas.getBoundingClientRect();
-  const scale = box.width / width || 1;
+  const scale = at.scale;
   const ratio = window.devicePixelRatio || 1;
+  const box = { left: at.left, top: at.top, right: at.left + width * scale, bottom: at.top + height * scale };
   const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom].map((edge) => Math.round(edge * ratio));
   const pixelsWide = Math.max(1, right - left);
   const pixelsHigh = Math.max(1, bottom - top);
+  let size = [width, height];
+  let transform = '';
   if (scale !== 1 || ratio !== 1 || left !== box.left || top !== box.top || pixelsWide !== width) {
     // Laid out a CSS pixel for each device pixel, so no edge falls between
     // the browser's layout units, and shrunk back to its place.
-    canvas.style.width = `${pixelsWide}px`;
-    canvas.style.height = `${pixelsHigh}px`;
-    canvas.style.transform = `translate(${(left / ratio - box.left) / scale}px, ${(top / ratio - box.top) / scale}px) `
+    size = [pixelsWide, pixelsHigh];
+    transform = `translate(${(left / ratio - box.left) / scale}px, ${(top / ratio - box.top) / scale}px) `
       + `scale(${1 / (scale * ratio)})`;
   }
+  const placed = [core.left(row.row), row.top, ...size, transform].join();
+  if (canvas.placed !== placed) {
+    place(canvas, core.left(row.row), row.top, ...size);
+    canvas.style.transform = transform;
+    canvas.placed = placed;
+  }
   if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return;
-  const pixels = core.stretchedPixels(
-    picture.pixels, picture.width, picture.height, pixelsWide, pixelsHigh, row.transparent);
+  const source = sourcePixels(picture, row.transparent, core);
+  const pixels = source && stretchedPixels(picture, source, pixelsWide, pixelsHigh, core);
   if (!pixels) return;
   canvas.width = pixelsWide;
   canvas.height = pixelsHigh;

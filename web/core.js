@@ -102,15 +102,20 @@ async function loadCore() {
     groupBoxFrame: (width, height, lineHeight) => fills(exports.groupBoxFrame(width, height, lineHeight)),
     defaultButtonFrame: (width, height) => fills(exports.defaultButtonFrame(width, height)),
 
-    // A picture's pixels (RGBA bytes) stretched without smoothing to
-    // width x height, its bottom-left colour made see-through first when asked.
-    stretchedPixels: (pixels, sourceWidth, sourceHeight, width, height, seeThrough) => {
-      const into = exports.allocate(pixels.length);
-      if (!into) return null;
-      new Uint8Array(exports.memory.buffer, into, pixels.length).set(pixels);
-      const stretched = exports.stretchPicture(into, sourceWidth, sourceHeight, width, height, seeThrough ? 1 : 0);
-      exports.release(into);
-      return take(stretched, (memory, at, length) => new Uint8ClampedArray(memory.slice(at, at + length)));
+    // A picture's pixels (RGBA bytes) with its bottom-left colour made
+    // see-through and every other one opaque, as a copy; null when they cannot be.
+    seeThrough: (pixels, width, height) => {
+      const at = exports.allocate(pixels.length);
+      if (!at) return null;
+      new Uint8Array(exports.memory.buffer, at, pixels.length).set(pixels);
+      const done = exports.makeSeeThrough(at, width, height) !== 0;
+      const made = done ? new Uint8ClampedArray(exports.memory.buffer.slice(at, at + pixels.length)) : null;
+      exports.release(at);
+      return made;
     },
+    // Stretching `length` pixels to `stretchedLength` without smoothing: the
+    // source pixel of each stretched one; null for lengths no picture has.
+    nearestSources: (length, stretchedLength) => take(exports.nearestSources(length, stretchedLength),
+      (memory, at, bytes) => new Int32Array(memory.slice(at, at + bytes))),
   };
 }

@@ -462,27 +462,30 @@ EXPORT(defaultButtonFrame) std::uint8_t* defaultButtonFrame(int width, int heigh
 }
 
 // A decoded picture's pixels (four bytes each, the alpha byte last), which
-// the page put at `pixels` (allocate), stretched without smoothing to
-// width x height, its bottom-left colour made see-through first when asked;
-// null when it cannot be. The page still owns `pixels`.
-EXPORT(stretchPicture)
-std::uint8_t* stretchPicture(const std::uint32_t* pixels, int sourceWidth, int sourceHeight, int width, int height,
-                             bool seeThrough)
+// the page put at `pixels` (allocate), its bottom-left colour made
+// see-through and every other one opaque, in place; false when it cannot be.
+EXPORT(makeSeeThrough) bool makeSeeThrough(std::uint32_t* pixels, int width, int height)
 {
     constexpr int largest = 8192;
-    // A stretched size whose bytes still fit a 32-bit length; memory may run out before.
+    if (!pixels || width <= 0 || height <= 0 || width > largest || height > largest)
+        return false;
+    look::Pixels picture{width, height, std::vector<std::uint32_t>(pixels, pixels + std::size_t(width) * std::size_t(height))};
+    look::makeBottomLeftSeeThrough(picture);
+    std::memcpy(pixels, picture.words.data(), picture.words.size() * sizeof(std::uint32_t));
+    return true;
+}
+
+// Stretching `length` pixels to `stretchedLength` without smoothing: for
+// each stretched pixel of a row or column, the source pixel it takes; null
+// for lengths no picture has.
+EXPORT(nearestSources) std::uint8_t* nearestSources(int length, int stretchedLength)
+{
+    constexpr int largest = 8192;
     constexpr int largestStretched = 16384;
-    if (!pixels || sourceWidth <= 0 || sourceHeight <= 0 || sourceWidth > largest || sourceHeight > largest
-        || width <= 0 || height <= 0 || width > largestStretched || height > largestStretched)
+    if (length <= 0 || stretchedLength <= 0 || length > largest || stretchedLength > largestStretched)
         return nullptr;
-    look::Pixels picture{sourceWidth, sourceHeight,
-                         std::vector<std::uint32_t>(pixels, pixels + std::size_t(sourceWidth) * std::size_t(sourceHeight))};
-    if (seeThrough)
-        look::makeBottomLeftSeeThrough(picture);
-    // Stretched straight into the answer's block.
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * sizeof(std::uint32_t);
-    std::uint8_t* answer = block(nullptr, bytes);
-    if (answer)
-        look::stretchNearestInto(picture, width, height, reinterpret_cast<std::uint32_t*>(answer + 4));
-    return answer;
+    std::vector<std::int32_t> sources(static_cast<std::size_t>(stretchedLength));
+    for (int target = 0; target < stretchedLength; ++target)
+        sources[std::size_t(target)] = look::nearestSource(target, length, stretchedLength);
+    return numbersBlock(sources);
 }

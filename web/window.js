@@ -204,9 +204,12 @@ class PresentationWindow {
   // first when a change reaches a control not built yet.
   mirrorChanges() {
     const changed = [...new Set(this.core.changedRows())];
+    // The core already says whether the focused control still takes input:
+    // it lets go of the focus before the page changes, which spares the
+    // browser working out the changed page's style for it.
+    this.releaseFocus();
     if (changed.some((row) => !this.elements[row])) this.build(true);
     for (const row of changed) this.mirrorTree(row);
-    this.releaseFocus();
     this.drawPicturesOnScreen();
     this.tooltip.hideUnless((target) => this.core.takesInput(target.row) || this.core.visible(target.row));
   }
@@ -314,10 +317,14 @@ class PresentationWindow {
     this.stage.style.top = `${area.top + Math.max(0, Math.floor((area.height - height * scale) / 2))}px`;
     this.stage.style.width = `${width * scale}px`;
     this.stage.style.height = `${height * scale}px`;
+    // Where the stage landed, as the browser's layout units have it.
+    const { left, top } = this.stage.getBoundingClientRect();
+    this.origin = { left, top };
     this.scale = scale;
     this.tooltip.scale = scale;
     for (const box of document.querySelectorAll('.box')) scaleBox(box, scale);
     this.drawPicturesOnScreen();
+    if (this.drawingAhead) this.drawPicturesAhead();
   }
 
   // A window moved to a screen of another pixel density gets its pictures
@@ -326,6 +333,7 @@ class PresentationWindow {
     const query = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
     query.addEventListener('change', () => {
       this.drawPicturesOnScreen();
+      if (this.drawingAhead) this.drawPicturesAhead();
       this.watchPixelRatio();
     }, { once: true });
   }
@@ -333,8 +341,46 @@ class PresentationWindow {
   drawPicturesOnScreen() {
     for (const row of this.core.rows)
       if (row.kind === 'Image' && this.elements[row.row] && this.core.onScreen(row.row))
-        drawPicture(this.elements[row.row], row, this.core);
+        drawPicture(this.elements[row.row], row, this.core, this.placeOf(row.row));
   }
+
+  // Every picture drawn ahead for the window's scale and the screen's
+  // pixels, the hidden ones included, one at a time whenever the page has
+  // nothing else to do: a picture coming on screen is then ready, and its
+  // click does not wait for its stretching. A later call starts over.
+  drawPicturesAhead() {
+    const round = (this.drawingAhead || 0) + 1;
+    this.drawingAhead = round;
+    const waiting = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row]);
+    const drawNext = () => {
+      if (this.drawingAhead !== round) return;
+      const row = waiting.shift();
+      if (!row) return;
+      drawPicture(this.elements[row.row], row, this.core, this.placeOf(row.row));
+      whenIdle(drawNext);
+    };
+    whenIdle(drawNext);
+  }
+
+  // Where a control's box is in the viewport, from the stage's corner and
+  // the places of the control and its containers in the client area, times
+  // the window's scale.
+  placeOf(row) {
+    let left = 0;
+    let top = this.core.menuBarHeight;
+    for (let at = row; at >= 0; at = this.core.rows[at].parent) {
+      left += this.core.left(at);
+      top += this.core.rows[at].top;
+    }
+    return { left: this.origin.left + left * this.scale, top: this.origin.top + top * this.scale, scale: this.scale };
+  }
+}
+
+// Runs `work` when the page has nothing else to do, or where the browser
+// cannot tell (Safari), soon.
+function whenIdle(work) {
+  if (typeof requestIdleCallback === 'function') requestIdleCallback(work, { timeout: 1000 });
+  else setTimeout(work, 20);
 }
 
 // A control's tooltip: up when the pointer has rested on it for the delay
@@ -448,8 +494,10 @@ async function start() {
     requestAnimationFrame(() => setTimeout(async () => {
       presentation.build(true);
       await decodePictures(pictures);
-      // A picture clicked onto the screen before it was decoded shows now.
+      // A picture clicked onto the screen before it was decoded shows now,
+      // the others are drawn ahead.
       presentation.drawPicturesOnScreen();
+      presentation.drawPicturesAhead();
       document.documentElement.dataset.built = 'all';
     }, 0));
   } catch (error) {
