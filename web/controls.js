@@ -438,9 +438,10 @@ function sourcePixels(picture, seeThrough, core) {
 // `at` is where the image's box is in the viewport, before the canvas's own
 // move and scale, and the window's scale: the window works it out, so that
 // neither a picture on screen nor one hidden needs the browser's layout.
+// False where the picture's pixels are needed and were let go.
 function drawPicture(canvas, row, core, at) {
   const picture = canvas.pictures.get(canvas.pictureFile);
-  if (!picture) return;
+  if (!picture) return true;
   const stretched = row.stretch || row.autoSize;
   const width = stretched && !row.autoSize ? core.width(row.row) : picture.width;
   const height = stretched && !row.autoSize ? row.height : picture.height;
@@ -465,12 +466,14 @@ function drawPicture(canvas, row, core, at) {
     canvas.style.transform = transform;
     canvas.placed = placed;
   }
-  if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return;
+  if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return true;
+  if (!picture.pixels) return false;
   const source = sourcePixels(picture, row.transparent, core);
   const pixels = source && stretchedPixels(picture, source, pixelsWide, pixelsHigh, core);
-  if (!pixels) return;
+  if (!pixels) return true;
   canvas.width = pixelsWide;
   canvas.height = pixelsHigh;
   canvas.getContext('2d').putImageData(new ImageData(pixels, pixelsWide, pixelsHigh), 0, 0);
   canvas.drawn = true;
+  return true;
 }

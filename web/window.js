@@ -30,11 +30,11 @@ function scratchCanvas(width, height) {
 }
 
 // Built-in pictures, decoded by the browser to their pixels into `pictures`
-// (by file name): those of the files given, or every one. A damaged
-// picture stays out and draws as nothing.
+// (by file name): those of the files given, or every one, unless their
+// pixels are there. A damaged picture stays out and draws as nothing.
 function decodePictures(pictures, files = null) {
   const blocks = [...document.querySelectorAll('script[data-picture]')]
-    .filter((block) => !pictures.has(block.dataset.picture) && (!files || files.has(block.dataset.picture)));
+    .filter((block) => !pictures.get(block.dataset.picture)?.pixels && (!files || files.has(block.dataset.picture)));
   return Promise.all(blocks.map(async (block) => {
     try {
       const bitmap = await createImageBitmap(new Blob([embeddedBytes(block)]), {
@@ -340,24 +340,45 @@ class PresentationWindow {
 
   drawPicturesOnScreen() {
     for (const row of this.core.rows)
-      if (row.kind === 'Image' && this.elements[row.row] && this.core.onScreen(row.row))
-        drawPicture(this.elements[row.row], row, this.core, this.placeOf(row.row));
+      if (row.kind === 'Image' && this.elements[row.row] && this.core.onScreen(row.row)) this.drawImage(row);
+  }
+
+  // One image's picture, drawn unless it is already; where its pixels
+  // were let go, they are decoded again and the pictures drawn then.
+  drawImage(row) {
+    if (drawPicture(this.elements[row.row], row, this.core, this.placeOf(row.row))) return true;
+    if (!this.decodingAgain) {
+      this.decodingAgain = decodePictures(this.pictures).then(() => {
+        this.decodingAgain = null;
+        this.drawPicturesOnScreen();
+        this.drawPicturesAhead();
+      });
+    }
+    return false;
   }
 
   // Every picture drawn ahead for the window's scale and the screen's
   // pixels, the hidden ones included, one at a time whenever the page has
   // nothing else to do: a picture coming on screen is then ready, and its
-  // click does not wait for its stretching. A later call starts over.
+  // click does not wait for its stretching. Once every image holds its
+  // picture, the decoded pixels are let go; a new scale or screen decodes
+  // them again. A later call starts over.
   drawPicturesAhead() {
     const round = (this.drawingAhead || 0) + 1;
     this.drawingAhead = round;
+    delete document.documentElement.dataset.pictures;
     const waiting = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row]);
+    let whole = true;
     const drawNext = () => {
       if (this.drawingAhead !== round) return;
       const row = waiting.shift();
-      if (!row) return;
-      drawPicture(this.elements[row.row], row, this.core, this.placeOf(row.row));
-      whenIdle(drawNext);
+      if (row) {
+        whole = this.drawImage(row) && whole;
+        whenIdle(drawNext);
+      } else if (whole) {
+        for (const picture of this.pictures.values()) picture.pixels = picture.seeThrough = undefined;
+        document.documentElement.dataset.pictures = 'drawn';
+      }
     };
     whenIdle(drawNext);
   }

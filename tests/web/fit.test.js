@@ -74,6 +74,31 @@ async function halfToneShare(page, ratio) {
 
 const nearestSource = (target, length, stretchedLength) => Math.floor(target * length / stretchedLength);
 
+// How the 1902 map on screen differs from its own pixels stretched once to
+// the device pixels its box covers by the nearest-pixel rule: nothing, or
+// how many pixels differ and the first.
+async function mapDifferences(page, ratio) {
+  const box = await page.locator('[data-name="KarteMisc1"]').evaluate((canvas) => {
+    const { left, top, right, bottom } = canvas.getBoundingClientRect();
+    return { left, top, right, bottom };
+  });
+  const picture = await pagePicturePixels((fn, arg) => page.evaluate(fn, arg), 'map_1902.jpg');
+  // The image's edges on the device's pixels, as the browser rounds them.
+  const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom].map((edge) => Math.round(edge * ratio));
+  const [width, height] = [right - left, bottom - top];
+  const shot = decodePng(await page.screenshot());
+  let differing = 0;
+  let first = '';
+  for (let y = 0; y < height; ++y) {
+    const from = nearestSource(y, picture.height, height) * picture.width;
+    for (let x = 0; x < width; ++x) {
+      const expected = picture.words[from + nearestSource(x, picture.width, width)];
+      if (shot.at(left + x, top + y) !== expected && !differing++) first = `(${x},${y})`;
+    }
+  }
+  return differing ? `${differing} of ${width * height} device pixels differ, the first at ${first}` : '';
+}
+
 describe('fitting the window to the viewport', () => {
   let reference;
   let referenceBox;
@@ -133,26 +158,7 @@ describe('fitting the window to the viewport', () => {
         // Opened by real clicks at the scaled buttons.
         await page.getByRole('button', { name: 'Verteilung', exact: true }).click();
         await page.getByRole('button', { name: 'Karte: Landverteilung 1902', exact: true }).click();
-        const box = await page.locator('[data-name="KarteMisc1"]').evaluate((canvas) => {
-          const { left, top, right, bottom } = canvas.getBoundingClientRect();
-          return { left, top, right, bottom };
-        });
-        const picture = await pagePicturePixels((fn, arg) => page.evaluate(fn, arg), 'map_1902.jpg');
-        // The image's edges on the device's pixels, as the browser rounds them.
-        const [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom]
-          .map((edge) => Math.round(edge * viewport.ratio));
-        const [width, height] = [right - left, bottom - top];
-        const shot = decodePng(await page.screenshot());
-        let differing = 0;
-        let first = '';
-        for (let y = 0; y < height; ++y) {
-          const from = nearestSource(y, picture.height, height) * picture.width;
-          for (let x = 0; x < width; ++x) {
-            const expected = picture.words[from + nearestSource(x, picture.width, width)];
-            if (shot.at(left + x, top + y) !== expected && !differing++) first = `(${x},${y})`;
-          }
-        }
-        assert.equal(differing, 0, `${differing} of ${width * height} device pixels differ, the first at ${first}`);
+        assert.equal(await mapDifferences(page, viewport.ratio), '');
       });
 
       it('scales Exit\'s question with the window and centres it', async () => {
@@ -177,6 +183,29 @@ describe('fitting the window to the viewport', () => {
         assert.ok(Math.abs(2 * box.top + box.height - viewport.height) <= 1, `top ${box.top}, height ${box.height}`);
       });
     });
+
+  // Once every picture is drawn, the page lets its decoded pixels go; a
+  // window resized then decodes them again for its new scale.
+  it('draws the 1902 map anew for a window resized after its pictures were drawn', async () => {
+    const browser = await browserFor(1);
+    const { page, errors } = await openPage(browser, { viewport: windowSize });
+    try {
+      await page.waitForFunction(() => document.documentElement.dataset.pictures === 'drawn');
+      await page.getByRole('button', { name: 'Verteilung', exact: true }).click();
+      await page.getByRole('button', { name: 'Karte: Landverteilung 1902', exact: true }).click();
+      await page.setViewportSize({ width: 1024, height: 768 });
+      // The map holds as many pixels as its box covers at the new scale (769 wide at the old).
+      await page.waitForFunction(() => {
+        const canvas = document.querySelector('[data-name="KarteMisc1"]');
+        const { left, right } = canvas.getBoundingClientRect();
+        return canvas.width === Math.round(right) - Math.round(left) && canvas.width !== 769;
+      });
+      assert.equal(await mapDifferences(page, 1), '');
+      assert.deepEqual(errors, []);
+    } finally {
+      await page.close();
+    }
+  });
 
   it('draws text anew at a larger scale, not as an enlarged picture', () => {
     const share = (width, ratio) => shares.get(viewports.find((v) => v.width === width && v.ratio === ratio));
