@@ -395,19 +395,17 @@ function buildControl(row, core, pictures) {
   return built;
 }
 
-// A picture's pixels (RGBA bytes) stretched to width x height without
-// smoothing, each pixel taken from the source pixel the core's rule names
-// for its column and row, a row repeated by copying the one above; null
-// where the core has no rule for the sizes.
-function stretchedPixels(picture, pixels, width, height, core) {
-  const columns = core.nearestSources(picture.width, width);
-  const rows = core.nearestSources(picture.height, height);
-  if (!columns || !rows) return null;
+// Rows `first` to `end` of a picture's pixels (RGBA bytes) stretched
+// `columns.length` pixels wide without smoothing: each pixel taken from the
+// source pixel the core's rule names for its column and row (`columns`,
+// `rows`), a row repeated by copying the one above.
+function stretchedRows(picture, pixels, columns, rows, first, end) {
+  const width = columns.length;
   const from = new Uint32Array(pixels.buffer, pixels.byteOffset, picture.width * picture.height);
-  const into = new Uint32Array(width * height);
-  for (let y = 0; y < height; ++y) {
-    const at = y * width;
-    if (y > 0 && rows[y] === rows[y - 1]) {
+  const into = new Uint32Array(width * (end - first));
+  for (let y = first; y < end; ++y) {
+    const at = (y - first) * width;
+    if (y > first && rows[y] === rows[y - 1]) {
       into.copyWithin(at, at - width, at);
       continue;
     }
@@ -438,8 +436,12 @@ function sourcePixels(picture, seeThrough, core) {
 // `at` is where the image's box is in the viewport, before the canvas's own
 // move and scale, and the window's scale: the window works it out, so that
 // neither a picture on screen nor one hidden needs the browser's layout.
-// False where the picture's pixels are needed and were let go.
-function drawPicture(canvas, row, core, at) {
+//
+// Drawn in strips of rows of about `stripPixels` device pixels, one each
+// time the drawing is asked to go on (`next()`); once done it answers false
+// where the picture's pixels are needed and were let go, else true.
+// drawPicture draws at once.
+function* drawingOfPicture(canvas, row, core, at, stripPixels) {
   const picture = canvas.pictures.get(canvas.pictureFile);
   if (!picture) return true;
   const stretched = row.stretch || row.autoSize;
@@ -469,11 +471,27 @@ function drawPicture(canvas, row, core, at) {
   if (canvas.width === pixelsWide && canvas.height === pixelsHigh && canvas.drawn) return true;
   if (!picture.pixels) return false;
   const source = sourcePixels(picture, row.transparent, core);
-  const pixels = source && stretchedPixels(picture, source, pixelsWide, pixelsHigh, core);
-  if (!pixels) return true;
+  const columns = source && core.nearestSources(picture.width, pixelsWide);
+  const rows = source && core.nearestSources(picture.height, pixelsHigh);
+  if (!columns || !rows) return true;
+  canvas.drawn = false;
   canvas.width = pixelsWide;
   canvas.height = pixelsHigh;
-  canvas.getContext('2d').putImageData(new ImageData(pixels, pixelsWide, pixelsHigh), 0, 0);
+  const context = canvas.getContext('2d');
+  const stripRows = Math.max(1, Math.floor(stripPixels / pixelsWide));
+  for (let first = 0; first < pixelsHigh; first += stripRows) {
+    const end = Math.min(pixelsHigh, first + stripRows);
+    context.putImageData(new ImageData(stretchedRows(picture, source, columns, rows, first, end), pixelsWide, end - first), 0, first);
+    if (end < pixelsHigh) yield;
+  }
   canvas.drawn = true;
   return true;
+}
+
+// The picture drawn whole at once; false where its pixels are needed and were let go.
+function drawPicture(canvas, row, core, at) {
+  const drawing = drawingOfPicture(canvas, row, core, at, Infinity);
+  let step = drawing.next();
+  while (!step.done) step = drawing.next();
+  return step.value;
 }

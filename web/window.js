@@ -347,6 +347,11 @@ class PresentationWindow {
   // were let go, they are decoded again and the pictures drawn then.
   drawImage(row) {
     if (drawPicture(this.elements[row.row], row, this.core, this.placeOf(row.row))) return true;
+    this.decodeAgain();
+    return false;
+  }
+
+  decodeAgain() {
     if (!this.decodingAgain) {
       this.decodingAgain = decodePictures(this.pictures).then(() => {
         this.decodingAgain = null;
@@ -354,31 +359,47 @@ class PresentationWindow {
         this.drawPicturesAhead();
       });
     }
-    return false;
   }
 
   // Every picture drawn ahead for the window's scale and the screen's
-  // pixels, the hidden ones included, one at a time whenever the page has
-  // nothing else to do: a picture coming on screen is then ready, and its
-  // click does not wait for its stretching. Once every image holds its
-  // picture, the decoded pixels are let go; a new scale or screen decodes
-  // them again. A later call starts over.
+  // pixels, the hidden ones included, whenever the page has nothing else
+  // to do, in strips of about a millisecond's work, so that a click then
+  // waits for no more: a picture coming on screen is ready, and its click
+  // does not wait for its stretching. Once every image holds its picture,
+  // the decoded pixels are let go; a new scale or screen decodes them
+  // again. A later call starts over.
   drawPicturesAhead() {
     const round = (this.drawingAhead || 0) + 1;
     this.drawingAhead = round;
     delete document.documentElement.dataset.pictures;
     const waiting = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row]);
+    let drawing = null;
     let whole = true;
-    const drawNext = () => {
+    const drawNext = (deadline) => {
       if (this.drawingAhead !== round) return;
-      const row = waiting.shift();
-      if (row) {
-        whole = this.drawImage(row) && whole;
-        whenIdle(drawNext);
-      } else if (whole) {
-        for (const picture of this.pictures.values()) picture.pixels = picture.seeThrough = undefined;
-        document.documentElement.dataset.pictures = 'drawn';
-      }
+      do {
+        if (!drawing) {
+          const row = waiting.shift();
+          if (!row) {
+            if (whole) {
+              for (const picture of this.pictures.values()) picture.pixels = picture.seeThrough = undefined;
+              document.documentElement.dataset.pictures = 'drawn';
+            }
+            return;
+          }
+          const canvas = this.elements[row.row];
+          drawing = drawingOfPicture(canvas, row, this.core, this.placeOf(row.row), stripPixels);
+        }
+        const step = drawing.next();
+        if (step.done) {
+          drawing = null;
+          if (!step.value) {
+            whole = false;
+            this.decodeAgain();
+          }
+        }
+      } while (deadline && deadline.timeRemaining() > 2);
+      whenIdle(drawNext);
     };
     whenIdle(drawNext);
   }
@@ -396,6 +417,9 @@ class PresentationWindow {
     return { left: this.origin.left + left * this.scale, top: this.origin.top + top * this.scale, scale: this.scale };
   }
 }
+
+// About a millisecond's work of stretching and copying pictures drawn ahead.
+const stripPixels = 1 << 18;
 
 // Runs `work` when the page has nothing else to do, or where the browser
 // cannot tell (Safari), soon.

@@ -17,6 +17,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { openBrowser, pagePath, pageUrl, windowSize } from '../../tests/web/browser.js';
+import { launch } from '../../tests/web/engines/index.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const minimalUrl = pathToFileURL(path.join(here, 'minimal.html')).href;
@@ -107,6 +108,33 @@ async function startUps(ratio, runs) {
     }
   } finally {
     await browser.close();
+  }
+  return { presentation: median(times.presentation), minimal: median(times.minimal) };
+}
+
+// The same start-ups in Firefox ESR, headless, at the same ratio: each
+// page loaded in turn in the browser's one tab, the time its paint timing
+// gives for the first frame with content (when Firefox painted it; it
+// reports no presentation time). Firefox's event timing reports only
+// events of 16 ms and more, in steps of 8 ms, and nothing a page or its
+// driver reads gives a page's memory: no click or memory figures for it.
+async function firefoxStartUps(ratio, runs) {
+  const session = await launch('firefox', { ...windowSize, ratio });
+  const firstFrame = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime || 0;
+  const startUp = async (url) => {
+    await session.open(url, { ready: firstFrame });
+    return session.evaluate(firstFrame);
+  };
+  const times = { presentation: [], minimal: [] };
+  try {
+    await startUp(pageUrl);
+    await startUp(minimalUrl);
+    for (let run = 0; run < runs; ++run) {
+      times.minimal.push(await startUp(minimalUrl));
+      times.presentation.push(await startUp(pageUrl));
+    }
+  } finally {
+    await session.close();
   }
   return { presentation: median(times.presentation), minimal: median(times.minimal) };
 }
@@ -316,6 +344,10 @@ async function main() {
     console.log(`first frame:     presentation ${ms(start.presentation)}   minimal page ${ms(start.minimal)}   `
       + `ratio ${ratioOfStarts.toFixed(2)}   (target <= ${targets.startupRatio}: ${verdict(ratioOfStarts <= targets.startupRatio)})`);
 
+    const firefox = await firefoxStartUps(ratio, runs);
+    console.log(`  in Firefox:     presentation ${ms(firefox.presentation)}   minimal page ${ms(firefox.minimal)}   `
+      + `ratio ${(firefox.presentation / firefox.minimal).toFixed(2)}   (${firefoxVersion()}; no target)`);
+
     const { labels, perStep, handledPerStep, floor, memory, minimalMemory } = await visits(ratio, visitCount, names);
     const medians = perStep.map(median);
     const handledMedians = handledPerStep.map(median);
@@ -346,6 +378,10 @@ async function main() {
       console.log(`  ${label.padEnd(50)} ${ms(medians[i])} ${ms(Math.max(...perStep[i]))}   ${ms(handledMedians[i])}`);
     });
   }
+}
+
+function firefoxVersion() {
+  return execFileSync('/usr/bin/firefox-esr', ['--version'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
 }
 
 function chromiumVersion() {
