@@ -396,13 +396,13 @@ function buildControl(row, core, pictures) {
 }
 
 // Rows `first` to `end` of a picture's pixels (RGBA bytes) stretched
-// `columns.length` pixels wide without smoothing: each pixel taken from the
-// source pixel the core's rule names for its column and row (`columns`,
-// `rows`), a row repeated by copying the one above.
-function stretchedRows(picture, pixels, columns, rows, first, end) {
+// `columns.length` pixels wide without smoothing, into `into` (words):
+// each pixel taken from the source pixel the core's rule names for its
+// column and row (`columns`, `rows`), a row repeated by copying the one
+// above.
+function stretchRows(picture, pixels, columns, rows, first, end, into) {
   const width = columns.length;
   const from = new Uint32Array(pixels.buffer, pixels.byteOffset, picture.width * picture.height);
-  const into = new Uint32Array(width * (end - first));
   for (let y = first; y < end; ++y) {
     const at = (y - first) * width;
     if (y > first && rows[y] === rows[y - 1]) {
@@ -412,7 +412,6 @@ function stretchedRows(picture, pixels, columns, rows, first, end) {
     const source = rows[y] * picture.width;
     for (let x = 0; x < width; ++x) into[at + x] = from[source + columns[x]];
   }
-  return new Uint8ClampedArray(into.buffer);
 }
 
 // The pixels a picture is drawn from: its own, or where its image asks for
@@ -478,10 +477,14 @@ function* drawingOfPicture(canvas, row, core, at, stripPixels) {
   canvas.width = pixelsWide;
   canvas.height = pixelsHigh;
   const context = canvas.getContext('2d');
-  const stripRows = Math.max(1, Math.floor(stripPixels / pixelsWide));
+  // One strip's memory for all of them: the canvas copies each.
+  const stripRows = Math.min(pixelsHigh, Math.max(1, Math.floor(stripPixels / pixelsWide)));
+  const strip = new Uint32Array(pixelsWide * stripRows);
   for (let first = 0; first < pixelsHigh; first += stripRows) {
     const end = Math.min(pixelsHigh, first + stripRows);
-    context.putImageData(new ImageData(stretchedRows(picture, source, columns, rows, first, end), pixelsWide, end - first), 0, first);
+    stretchRows(picture, source, columns, rows, first, end, strip);
+    const bytes = new Uint8ClampedArray(strip.buffer, 0, pixelsWide * (end - first) * 4);
+    context.putImageData(new ImageData(bytes, pixelsWide, end - first), 0, first);
     if (end < pixelsHigh) yield;
   }
   canvas.drawn = true;

@@ -372,7 +372,9 @@ class PresentationWindow {
     const round = (this.drawingAhead || 0) + 1;
     this.drawingAhead = round;
     delete document.documentElement.dataset.pictures;
-    const waiting = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row]);
+    // The small ones first: they are done in the first moment of rest.
+    const waiting = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row])
+      .sort((a, b) => this.core.width(a.row) * a.height - this.core.width(b.row) * b.height);
     let drawing = null;
     let whole = true;
     const drawNext = (deadline) => {
