@@ -476,6 +476,10 @@ function* drawingOfPicture(canvas, row, core, at, stripPixels) {
   canvas.drawn = false;
   canvas.width = pixelsWide;
   canvas.height = pixelsHigh;
+  // A drawing begun later into the same canvas (the picture moved or the
+  // window scaled meanwhile) takes over: this one stops.
+  const drawing = {};
+  canvas.drawing = drawing;
   const context = canvas.getContext('2d');
   // One strip's memory for all of them: the canvas copies each.
   const stripRows = Math.min(pixelsHigh, Math.max(1, Math.floor(stripPixels / pixelsWide)));
@@ -485,7 +489,10 @@ function* drawingOfPicture(canvas, row, core, at, stripPixels) {
     stretchRows(picture, source, columns, rows, first, end, strip);
     const bytes = new Uint8ClampedArray(strip.buffer, 0, pixelsWide * (end - first) * 4);
     context.putImageData(new ImageData(bytes, pixelsWide, end - first), 0, first);
-    if (end < pixelsHigh) yield;
+    if (end < pixelsHigh) {
+      yield;
+      if (canvas.drawing !== drawing) return true;
+    }
   }
   canvas.drawn = true;
   return true;
