@@ -1,8 +1,9 @@
 // The page in Debian's Chromium, headless, against a minimal page of the
 // same size and colour with one line of text and one button that changes it
 // (minimal.html): start-up, every click of the visit in bench/visit.h
-// against the minimal page's clicks (the browser's floor) at device pixel
-// ratios 1 and 2, the file's size and each page's memory after its clicks.
+// against the minimal page's clicks (the browser's floor) and its twin's
+// that show or hide a screenful (screenful.html) at device pixel ratios 1
+// and 2, the file's size and each page's memory after its clicks.
 // Times are Chromium's own: its paint timing, from navigation to the first
 // frame with content, and, read from its trace, its timing of input events,
 // from an event's time stamp to the frame presented after the page handled
@@ -21,6 +22,8 @@ import { launch } from '../../tests/web/engines/index.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const minimalUrl = pathToFileURL(path.join(here, 'minimal.html')).href;
+// Its twin whose click shows or hides a screenful (screenful.html).
+const screenfulUrl = pathToFileURL(path.join(here, 'screenful.html')).href;
 
 // Start-up at most 1.2 times the minimal page's; every click's median at
 // most the floor's (the minimal page's median click) + 4 ms, and its
@@ -274,20 +277,21 @@ async function timedClicks(browser, url, ready, clickAll, measureMemory) {
 }
 
 // The visits of the presentation, each followed by the minimal page's
-// clicks on its button (the floor), each page in a browser of its own at
-// the same ratio, so that both renderers host the same number of tabs.
+// clicks on its button (the floor) and as many of its twin's that show or
+// hide a screenful, each page in a browser of its own at the same ratio,
+// so that the renderers host the same number of tabs.
 async function visits(ratio, count, names) {
   const browsers = [];
   const perStep = names.map(() => []);
   const handledPerStep = names.map(() => []);
   const floor = { frame: [], handled: [] };
+  const screenful = { frame: [], handled: [] };
   let captions = [];
   let memory;
   let minimalMemory;
   try {
-    browsers.push(await openBrowser({ deviceScaleFactor: ratio }));
-    browsers.push(await openBrowser({ deviceScaleFactor: ratio }));
-    const [presentation, minimal] = browsers;
+    for (let browser = 0; browser < 3; ++browser) browsers.push(await openBrowser({ deviceScaleFactor: ratio }));
+    const [presentation, minimal, twin] = browsers;
     for (let run = 0; run < count; ++run) {
       const last = run === count - 1;
       const visit = await timedClicks(presentation, pageUrl,
@@ -315,6 +319,18 @@ async function visits(ratio, count, names) {
         floor.handled.push(time.handled);
       }
       if (last) minimalMemory = clicks.memory;
+
+      const screenfuls = await timedClicks(twin, screenfulUrl, () => document.readyState === 'complete',
+        async (page) => {
+          const done = [];
+          for (let click = 0; click < floorClicks; ++click)
+            done.push({ caption: `screenful click ${click + 1}`, ...await pressAndRelease(page, '.button') });
+          return done;
+        }, false);
+      for (const time of screenfuls.times) {
+        screenful.frame.push(time.frame);
+        screenful.handled.push(time.handled);
+      }
     }
   } finally {
     for (const browser of browsers) await browser.close();
@@ -325,7 +341,7 @@ async function visits(ratio, count, names) {
     seen.set(name, times);
     return `${captions[i]} ${times === 1 ? 'first' : times === 2 ? 'again' : times === 3 ? '3rd time' : `${times}th time`}`;
   });
-  return { labels, perStep, handledPerStep, floor, memory, minimalMemory };
+  return { labels, perStep, handledPerStep, floor, screenful, memory, minimalMemory };
 }
 
 async function main() {
@@ -348,7 +364,7 @@ async function main() {
     console.log(`  in Firefox:     presentation ${ms(firefox.presentation)}   minimal page ${ms(firefox.minimal)}   `
       + `ratio ${(firefox.presentation / firefox.minimal).toFixed(2)}   (${firefoxVersion()}; no target)`);
 
-    const { labels, perStep, handledPerStep, floor, memory, minimalMemory } = await visits(ratio, visitCount, names);
+    const { labels, perStep, handledPerStep, floor, screenful, memory, minimalMemory } = await visits(ratio, visitCount, names);
     const medians = perStep.map(median);
     const handledMedians = handledPerStep.map(median);
     const worst = medians.indexOf(Math.max(...medians));
@@ -360,6 +376,8 @@ async function main() {
     const slowHandled = handledMedians.filter((m) => m > targets.handledMs).length;
     console.log(`floor:           the minimal page's click to frame, median ${ms(floorMedian).trim()} `
       + `(${floor.frame.length} clicks), its handling ${ms(median(floor.handled)).trim()}`);
+    console.log(`a screenful:     its twin's click showing or hiding a screenful, median ${ms(median(screenful.frame)).trim()} `
+      + `(${screenful.frame.length} clicks), its handling ${ms(median(screenful.handled)).trim()}   (no target)`);
     console.log(`click to frame:  ${names.length} clicks, median ${ms(median(medians)).trim()}, `
       + `worst ${labels[worst]} ${ms(medians[worst]).trim()}, ${over} over the floor + ${targets.overFloorMs} ms   `
       + `(target each <= ${ms(limit).trim()}: ${verdict(over === 0)})`);
