@@ -1,21 +1,26 @@
 #!/usr/bin/env python3
 """Puts the page together as one self-contained file: the page's markup,
 style and script, the core's WebAssembly module, the faces cut to the
-characters the presentation uses (WOFF2) and the built-in pictures, the
-binary parts as base64 in data blocks that never run. A Content-Security-
-Policy admits only this file's own script and style (by their hashes), the
-module compiled from its bytes, and the icon inside it: no connection, no
-outside script, style, font or picture.
+characters the presentation uses (WOFF2, in the style's @font-face rules)
+and the built-in pictures, the binary parts as base64 in data blocks that
+never run. A Content-Security-Policy admits only this file's own scripts and
+style (by their hashes), the module compiled from its bytes, and the faces,
+pictures and icon inside it: no connection, no outside script, style, font
+or picture.
 
-    web/bundle.py LISTS.json MODULE.wasm OUT.html
+    web/bundle.py LISTS.json MODULE.wasm OUT.html [FIRST_FRAME.json]
 
 LISTS.json is what the build hands over (web/CMakeLists.txt): the pictures'
 files, the faces' files with the family each stands in for and whether it
 is the bold one, and the icon, from the lists the core keeps of them.
+FIRST_FRAME.json is the home screen at rest, as web/prerender.mjs took it
+from the page made without it: its markup, the style of its places and its
+title, written in ahead of the script, for the first frame.
 """
 
 import base64
 import hashlib
+import html
 import json
 import pathlib
 import re
@@ -50,21 +55,23 @@ def used_characters() -> str:
     return "".join(sorted(characters))
 
 
-def font_blocks(fonts: list[dict], workdir: pathlib.Path) -> list[str]:
+def font_faces(fonts: list[dict], workdir: pathlib.Path) -> str:
+    """The faces as @font-face rules with their bytes in the rule: the
+    first frame's text needs them before any script runs."""
     text_file = workdir / "characters.txt"
     text_file.write_text(used_characters(), encoding="utf-8")
-    blocks = []
+    rules = []
     for font in fonts:
         cut = workdir / (pathlib.Path(font["file"]).stem + ".woff2")
         subprocess.run(
             ["pyftsubset", font["file"], f"--text-file={text_file}", "--flavor=woff2", f"--output-file={cut}",
              "--layout-features=kern", "--drop-tables+=BDF,FFTM"],
             check=True)
-        bold = "true" if font["bold"] else "false"
-        blocks.append(
-            f'<script type="application/octet-stream" data-font-family="{font["family"]}" data-font-bold="{bold}">'
-            f"{base64_of(cut.read_bytes())}</script>")
-    return blocks
+        weight = "bold" if font["bold"] else "normal"
+        rules.append(
+            f'@font-face {{ font-family: "{font["family"]}"; font-weight: {weight}; font-display: block; '
+            f'src: url(data:font/woff2;base64,{base64_of(cut.read_bytes())}) format("woff2"); }}')
+    return "\n".join(rules) + "\n"
 
 
 def picture_blocks(pictures: list[str]) -> list[str]:
@@ -91,24 +98,31 @@ def manifest(data: list[str]) -> str:
 def main() -> int:
     lists = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
     module, out = pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    style = (WEB / "page.css").read_text(encoding="utf-8")
+    first_frame = {"markup": "", "style": "", "title": ""}
+    if len(sys.argv) > 4:
+        first_frame = json.loads(pathlib.Path(sys.argv[4]).read_text(encoding="utf-8"))
     with tempfile.TemporaryDirectory() as workdir:
-        data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
-        data += font_blocks(lists["fonts"], pathlib.Path(workdir))
-        data += picture_blocks(lists["pictures"])
+        style = font_faces(lists["fonts"], pathlib.Path(workdir))
+    style += (WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"]
+    data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
+    data += picture_blocks(lists["pictures"])
+    first_script = (WEB / "first_frame.js").read_text(encoding="utf-8")
     script = "(() => {\n'use strict';\n" + manifest(data) + "\n".join(
         (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {sha256_source(script)} 'wasm-unsafe-eval'",
+        f"script-src {sha256_source(first_script)} {sha256_source(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256_source(style)}",
         "img-src data:",
+        "font-src data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])
     page = (WEB / "page.html").read_text(encoding="utf-8")
-    for placeholder, value in [("@POLICY@", policy), ("@ICON@", base64_of(pathlib.Path(lists["icon"]).read_bytes())),
-                               ("@STYLE@", style), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
+    for placeholder, value in [("@POLICY@", policy), ("<title></title>", f"<title>{html.escape(first_frame['title'])}</title>"),
+                               ("@ICON@", base64_of(pathlib.Path(lists["icon"]).read_bytes())),
+                               ("@STYLE@", style), ("@FIRST_FRAME@", first_frame["markup"]),
+                               ("@FIRST_SCRIPT@", first_script), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
         page = page.replace(placeholder, value, 1)
     encoded = page.encode("utf-8")
     if len(encoded) > LIMIT:

@@ -2,18 +2,15 @@
 // every control built from the core's layout rows, a click going to the
 // core's handler and the rows it changed mirrored at once.
 
-// The faces, from the file's own bytes; a browser that cannot read them
-// cannot show the presentation's text as it is laid out.
+// The faces, from the file's own style (@font-face rules with their bytes);
+// a browser that cannot read them cannot show the presentation's text as it
+// is laid out. A style the policy refused, its text changed in a download,
+// brings none.
 async function loadFonts() {
-  const faces = [];
-  for (const block of document.querySelectorAll('script[data-font-family]')) {
-    const face = new FontFace(block.dataset.fontFamily, embeddedBytes(block), {
-      weight: block.dataset.fontBold === 'true' ? 'bold' : 'normal',
-    });
-    faces.push(face.load().then((loaded) => document.fonts.add(loaded)));
-  }
+  const faces = [...document.fonts];
+  if (faces.length === 0) throw new StartFailure('damaged');
   try {
-    await Promise.all(faces);
+    await Promise.all(faces.map((face) => face.load()));
   } catch (error) {
     throw new StartFailure('fontsRefused', error);
   }
@@ -52,20 +49,6 @@ function decodePictures(pictures, files = null) {
   }));
 }
 
-// The part of the viewport nothing of the device covers: all of it, but
-// for a phone's notch and home bar where the browser reports them.
-function safeArea() {
-  let probe = document.querySelector('.safe-area');
-  if (!probe) {
-    probe = element('div', 'safe-area');
-    const corner = element('div', 'safe-area-corner');
-    for (const made of [probe, corner]) made.setAttribute('aria-hidden', 'true');
-    document.body.append(probe, corner);
-  }
-  const { left, top, width, height } = probe.getBoundingClientRect();
-  return { left, top, width, height };
-}
-
 class PresentationWindow {
   constructor(core, pictures) {
     this.core = core;
@@ -93,6 +76,8 @@ class PresentationWindow {
     this.stage.append(this.frame);
     this.tooltip = new Tooltip(core);
     this.stage.append(this.tooltip.tip);
+    // The window takes the first frame's place in the same step.
+    document.querySelector('.stage.first-frame')?.remove();
     document.body.append(this.stage);
 
     this.fit();
@@ -301,22 +286,26 @@ class PresentationWindow {
     if (first >= 0) this.focusRow(first);
   }
 
+  // The clicks made on the first frame, made again on the window's own
+  // controls: a button clicked, a menu's title pressed.
+  clickAgain(names) {
+    for (const name of names) {
+      const control = this.stage.querySelector(`[data-name="${CSS.escape(name)}"]`);
+      if (!control || control.hidden || control.closest('[inert]')) continue;
+      if (control.classList.contains('menu-title')) {
+        control.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, cancelable: true }));
+      } else if (!control.disabled) {
+        if (control.row !== undefined) this.focusRow(control.row);
+        control.click();
+      }
+    }
+  }
+
   // The whole window scaled to fit the page, proportions kept, centred in
   // the part of the screen nothing covers (a phone's notch and home bar
-  // stay clear); pictures stretched anew to the device's pixels. A
-  // transform scales it, not a zoom: every engine then lays text out at its
-  // own size (none holds it to a smallest font size) and reports every box
-  // where it shows, for a click, a tap or a screen reader to find.
+  // stay clear); pictures stretched anew to the device's pixels.
   fit() {
-    const width = this.core.clientWidth;
-    const height = this.core.clientHeight + this.core.menuBarHeight;
-    const area = safeArea();
-    const scale = Math.min(area.width / width, area.height / height) || 1;
-    this.frame.style.transform = scale === 1 ? '' : `scale(${scale})`;
-    this.stage.style.left = `${area.left + Math.max(0, Math.floor((area.width - width * scale) / 2))}px`;
-    this.stage.style.top = `${area.top + Math.max(0, Math.floor((area.height - height * scale) / 2))}px`;
-    this.stage.style.width = `${width * scale}px`;
-    this.stage.style.height = `${height * scale}px`;
+    const scale = fitStage(this.stage, this.frame, this.core.clientWidth, this.core.clientHeight + this.core.menuBarHeight);
     // Where the stage landed, as the browser's layout units have it.
     const { left, top } = this.stage.getBoundingClientRect();
     this.origin = { left, top };
@@ -538,6 +527,7 @@ async function start() {
     presentation.build(false);
     presentation.drawPicturesOnScreen();
     presentation.focusFirst();
+    presentation.clickAgain(firstFrameClicks.splice(0));
     requestAnimationFrame(() => setTimeout(async () => {
       presentation.build(true);
       await decodePictures(pictures);

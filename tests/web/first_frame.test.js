@@ -1,0 +1,157 @@
+// The first frame: the home screen written into the file when it was
+// built, on screen before the core runs. It looks as the window the core
+// builds looks at rest, and the window takes its place; a click made on it
+// in the meantime is not lost. Until the test lets it, the core is held
+// back: its module is compiled only once `releaseCore()` is called.
+
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { openBrowser, pageUrl, shownOf, watched } from './browser.js';
+import { decodePng } from './png.js';
+
+function holdCore() {
+  const instantiate = WebAssembly.instantiate;
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  globalThis.releaseCore = release;
+  WebAssembly.instantiate = (...args) => released.then(() => instantiate.apply(WebAssembly, args));
+}
+
+const firstFrameShown = () => {
+  const stage = document.querySelector('.stage.first-frame');
+  return Boolean(stage) && !stage.hidden && document.documentElement.dataset.built === undefined;
+};
+const windowStands = () => document.documentElement.dataset.built === 'all'
+  && document.documentElement.dataset.pictures === 'drawn';
+
+// A tab with the page open and its core held back, once the first frame
+// is on screen with its faces and its picture.
+async function openHeld(browser, viewport) {
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.setViewportSize(viewport);
+  await page.addInitScript(holdCore);
+  await page.goto(pageUrl);
+  await page.waitForFunction(firstFrameShown);
+  await page.evaluate(async () => {
+    await Promise.all([...document.fonts].map((face) => face.load()));
+    await Promise.all([...document.querySelectorAll('.first-frame img')].map((image) => image.decode()));
+  });
+  return { page, errors };
+}
+
+// Where two screenshots of the same size differ: the count of differing
+// pixels, and of those inside a window's box (device pixels) but off its
+// outermost rows and columns and outside the box of a picture in it.
+function differences(first, second, window, picture) {
+  const a = decodePng(first);
+  const b = decodePng(second);
+  assert.deepEqual([a.width, a.height], [b.width, b.height]);
+  const inside = (box, x, y) => x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+  let all = 0;
+  let elsewhere = 0;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x)
+      if (a.at(x, y) !== b.at(x, y)) {
+        ++all;
+        if (inside(window, x, y) && !inside(picture, x, y)) ++elsewhere;
+      }
+  return { all, elsewhere, pixels: a.width * a.height };
+}
+
+// A box of CSS pixels in device pixels, grown or shrunk by `by` of them.
+const devicePixels = (box, ratio, by) => ({
+  left: Math.floor(box.x * ratio) - by,
+  top: Math.floor(box.y * ratio) - by,
+  right: Math.ceil((box.x + box.width) * ratio) + by,
+  bottom: Math.ceil((box.y + box.height) * ratio) + by,
+});
+
+describe('the first frame', () => {
+  // At the window's own size and one device pixel per CSS pixel the first
+  // frame is the window at rest, pixel for pixel. Scaled, or on a denser
+  // screen, its flag is the picture at the window's own size stretched by
+  // the browser, and where an edge falls inside a pixel (the window's own,
+  // the ellipse's rim) that pixel may come out the other way here and
+  // there: the window's pictures are layers of their own, rastered apart
+  // from the rest. All else is the same.
+  const cases = [
+    { viewport: { width: 992, height: 645 }, ratio: 1, exact: true },
+    { viewport: { width: 992, height: 645 }, ratio: 2, exact: false },
+    { viewport: { width: 1280, height: 800 }, ratio: 1, exact: false },
+    { viewport: { width: 700, height: 500 }, ratio: 1.5, exact: false },
+  ];
+  for (const { viewport, ratio, exact } of cases)
+    it(`is the home screen at rest, before the core runs: ${viewport.width} x ${viewport.height} at ratio ${ratio}`, async () => {
+      const browser = await openBrowser({ viewport, deviceScaleFactor: ratio });
+      try {
+        const { page, errors } = await openHeld(browser, viewport);
+        const firstFrame = await page.screenshot();
+        const flag = await page.locator('.first-frame img').boundingBox();
+        const stage = await page.locator('.first-frame').boundingBox();
+        await page.evaluate(() => globalThis.releaseCore());
+        await page.waitForFunction(windowStands);
+        assert.equal(await page.locator('.first-frame').count(), 0, 'the window took its place');
+        const atRest = await page.screenshot();
+        const { all, elsewhere, pixels } = differences(firstFrame, atRest,
+          devicePixels(stage, ratio, -1), devicePixels(flag, ratio, 1));
+        if (exact) assert.equal(all, 0, 'pixels that differ');
+        else assert.ok(elsewhere <= pixels * 0.0002, `${elsewhere} pixels differ off the flag and the window's edges, of ${pixels}`);
+        assert.deepEqual(errors, []);
+      } finally {
+        await browser.close();
+      }
+    });
+});
+
+describe('a click on the first frame', () => {
+  let browser;
+  before(async () => { browser = await openBrowser(); });
+  after(() => browser?.close());
+
+  const cases = [
+    { what: 'a button', name: 'bAnsiedlung', then: async (page) => assert.deepEqual(await shownOf(page, watched), ['gbBesiedelung']) },
+    { what: 'the Info button', name: 'bImpressum', then: async (page) => assert.deepEqual(await shownOf(page, watched), ['pImpressum']) },
+    {
+      what: 'a menu\'s title',
+      name: 'Info1',
+      then: async (page) => {
+        assert.equal(await page.locator('.menu-popup[data-name="Info1"]').isVisible(), true);
+        assert.equal(await page.locator('.menu-title[data-name="Info1"]').getAttribute('aria-expanded'), 'true');
+      },
+    },
+  ];
+  for (const { what, name, then } of cases)
+    it(`is made once the window stands: ${what}`, async () => {
+      const { page, errors } = await openHeld(browser, { width: 992, height: 645 });
+      try {
+        await page.locator(`.first-frame [data-for="${name}"]`).click();
+        await page.evaluate(() => globalThis.releaseCore());
+        await page.waitForFunction(windowStands);
+        await then(page);
+        assert.deepEqual(errors, []);
+      } finally {
+        await page.close();
+      }
+    });
+
+  it('is never shown without scripts: the page says it needs them', async () => {
+    const page = await browser.context.newPage();
+    try {
+      const session = await browser.context.newCDPSession(page);
+      await session.send('Emulation.setScriptExecutionDisabled', { value: true });
+      await page.goto(pageUrl);
+      assert.equal(await page.locator('.first-frame').isVisible(), false);
+      assert.match(await page.locator('.start-failure').textContent(), /braucht JavaScript/);
+      assert.equal(await page.locator('.start-failure').isVisible(), true);
+    } finally {
+      await page.close();
+    }
+  });
+
+});

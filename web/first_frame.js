@@ -1,0 +1,68 @@
+// The home screen as the window shows it at rest, written into the file
+// when the page was built (web/prerender.mjs), comes on screen with the
+// file's first bytes: this script, right after it, fits it to the page and
+// shows it, long before the rest of the file is read and the core runs.
+// The window the core builds then takes its place in one step. A click on
+// it before then is kept and made on the window's own control then.
+//
+// A browser without scripts never shows it; one without WebAssembly, which
+// could never run the presentation, drops it at once.
+
+// The part of the viewport nothing of the device covers: all of it, but
+// for a phone's notch and home bar where the browser reports them.
+function safeArea() {
+  let probe = document.querySelector('.safe-area');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.className = 'safe-area';
+    const corner = document.createElement('div');
+    corner.className = 'safe-area-corner';
+    for (const made of [probe, corner]) made.setAttribute('aria-hidden', 'true');
+    document.body.append(probe, corner);
+  }
+  const { left, top, width, height } = probe.getBoundingClientRect();
+  return { left, top, width, height };
+}
+
+// The window (`frame`, `width` x `height` CSS pixels) scaled to fit the
+// page, proportions kept, centred in the part of the screen nothing covers,
+// on its `stage`. A transform scales it, not a zoom: every engine then lays
+// text out at its own size (none holds it to a smallest font size) and
+// reports every box where it shows. Answers the scale.
+function fitStage(stage, frame, width, height) {
+  const area = safeArea();
+  const scale = Math.min(area.width / width, area.height / height) || 1;
+  frame.style.transform = scale === 1 ? '' : `scale(${scale})`;
+  stage.style.left = `${area.left + Math.max(0, Math.floor((area.width - width * scale) / 2))}px`;
+  stage.style.top = `${area.top + Math.max(0, Math.floor((area.height - height * scale) / 2))}px`;
+  stage.style.width = `${width * scale}px`;
+  stage.style.height = `${height * scale}px`;
+  return scale;
+}
+
+// Clicks made on the first frame, in order: the name of the control each
+// was made on, for the window to make them again once it stands.
+const firstFrameClicks = [];
+
+(() => {
+  const stage = document.querySelector('.stage.first-frame');
+  if (!stage) return;
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    stage.remove();
+    return;
+  }
+  fitStage(stage, stage.firstElementChild, Number(stage.dataset.width), Number(stage.dataset.height));
+  // Shown with its text, once the faces are read: never a frame with the
+  // text left out or in another face. A browser that cannot read them
+  // shows none; the page says so once its script runs.
+  Promise.all([...document.fonts].map((face) => face.load())).then(() => { stage.hidden = false; }, () => stage.remove());
+  // A button clicks as the mouse is let go; a menu opens as it is pressed.
+  stage.addEventListener('click', (event) => {
+    const button = event.target.closest('button[data-for]');
+    if (button) firstFrameClicks.push(button.dataset.for);
+  });
+  stage.addEventListener('pointerdown', (event) => {
+    const title = event.target.closest('.menu-title[data-for]');
+    if (title && event.button === 0) firstFrameClicks.push(title.dataset.for);
+  });
+})();
