@@ -52,10 +52,13 @@ const firstFrameClicks = [];
     return;
   }
   fitStage(stage, stage.firstElementChild, Number(stage.dataset.width), Number(stage.dataset.height));
-  // Shown with its text, once the faces are read: never a frame with the
-  // text left out or in another face. A browser that cannot read them
-  // shows none; the page says so once its script runs.
-  Promise.all([...document.fonts].map((face) => face.load())).then(() => { stage.hidden = false; }, () => stage.remove());
+  // Shown whole, once the faces are read and the flag decoded: never a
+  // frame with the text left out or in another face. A browser that cannot
+  // read the faces shows none; the page says so once its script runs.
+  const pictures = [...stage.querySelectorAll('img')].map((image) => image.decode().catch(() => {}));
+  Promise.all([...document.fonts].map((face) => face.load()))
+    .then(() => Promise.all(pictures))
+    .then(() => { stage.hidden = false; }, () => stage.remove());
   // A button clicks as the mouse is let go; a menu opens as it is pressed.
   stage.addEventListener('click', (event) => {
     const button = event.target.closest('button[data-for]');

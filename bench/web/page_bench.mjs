@@ -82,9 +82,10 @@ const settle = (page) => page.evaluate(() => new Promise((done) => {
 }));
 
 // From navigation to the first frame with content, as Chromium presented
-// it. The presentation's page is empty until its window is made with the
-// home screen, in one task, so its first contentful frame is the first with
-// the home diagram; the minimal page's is the one with its label.
+// it. The presentation's page shows nothing until its first frame, the
+// home screen written into the file, is shown whole, once its faces are
+// read and its flag decoded, in one step; so its first contentful frame is
+// the whole home screen. The minimal page's is the one with its label.
 async function startUp(context, url) {
   const page = await context.newPage();
   await page.goto(url);
