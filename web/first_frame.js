@@ -2,8 +2,9 @@
 // when the page was built (web/prerender.mjs), comes on screen with the
 // file's first bytes: this script, right after it, fits it to the page and
 // shows it, long before the rest of the file is read and the core runs.
-// The window the core builds then takes its place in one step. A click on
-// it before then is kept and made on the window's own control then.
+// The window the core builds then takes its place in one step. What the
+// visitor does on it before then, a click or a key, is kept and done on
+// the window once it stands.
 //
 // A browser without scripts never shows it; one without WebAssembly, which
 // could never run the presentation, drops it at once.
@@ -40,9 +41,13 @@ function fitStage(stage, frame, width, height) {
   return scale;
 }
 
-// Clicks made on the first frame, in order: the name of the control each
-// was made on, for the window to make them again once it stands.
-const firstFrameClicks = [];
+// What was done on the first frame, in order, for the window to do again:
+// the mouse's button pressed (`{ press }`) or a click (`{ click }`), each
+// with where it was in the viewport, and a key pressed (`{ key }`, the
+// keydown's fields). The window stands where the first frame stood, so a
+// click made again where it was made finds what is there by then: a second
+// click on a screen the first one opened finds that screen.
+const firstFrameInput = [];
 
 (() => {
   const stage = document.querySelector('.stage.first-frame');
@@ -60,12 +65,21 @@ const firstFrameClicks = [];
     .then(() => Promise.all(pictures))
     .then(() => { stage.hidden = false; }, () => stage.remove());
   // A button clicks as the mouse is let go; a menu opens as it is pressed.
-  stage.addEventListener('click', (event) => {
-    const button = event.target.closest('button[data-for]');
-    if (button) firstFrameClicks.push(button.dataset.for);
-  });
   stage.addEventListener('pointerdown', (event) => {
-    const title = event.target.closest('.menu-title[data-for]');
-    if (title && event.button === 0) firstFrameClicks.push(title.dataset.for);
+    if (event.button === 0) firstFrameInput.push({ press: [event.clientX, event.clientY] });
   });
+  stage.addEventListener('click', (event) => firstFrameInput.push({ click: [event.clientX, event.clientY] }));
+  // Keys the window answers are kept, and do nothing now (Tab would leave
+  // the page); the browser's own, with Ctrl or the Command key, stay its.
+  const keyDown = (event) => {
+    if (!document.body.contains(stage)) {
+      document.removeEventListener('keydown', keyDown, true);
+      return;
+    }
+    if (event.ctrlKey || event.metaKey) return;
+    const { key, code, altKey, shiftKey, repeat } = event;
+    firstFrameInput.push({ key: { key, code, altKey, shiftKey, repeat } });
+    event.preventDefault();
+  };
+  document.addEventListener('keydown', keyDown, true);
 })();

@@ -286,17 +286,36 @@ class PresentationWindow {
     if (first >= 0) this.focusRow(first);
   }
 
-  // The clicks made on the first frame, made again on the window's own
-  // controls: a button clicked, a menu's title pressed.
-  clickAgain(names) {
-    for (const name of names) {
-      const control = this.stage.querySelector(`[data-name="${CSS.escape(name)}"]`);
-      if (!control || control.hidden || control.closest('[inert]')) continue;
-      if (control.classList.contains('menu-title')) {
-        control.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, cancelable: true }));
-      } else if (!control.disabled) {
-        if (control.row !== undefined) this.focusRow(control.row);
-        control.click();
+  // What was done on the first frame, done again on the window, in order:
+  // a key pressed where the focus is now (Enter or Space on a button that
+  // lets it pass clicks it, as the browser does for a key of its own); the
+  // mouse's button pressed where it was, which opens a menu on its title
+  // and shuts an open menu elsewhere; a click where it was, on whatever is
+  // there now.
+  repeatFirstFrameInput(input) {
+    for (const { press, click, key } of input) {
+      if (key) {
+        const target = document.activeElement || document.body;
+        const event = new KeyboardEvent('keydown', { ...key, bubbles: true, cancelable: true });
+        if (target.dispatchEvent(event) && ['Enter', ' '].includes(key.key) && target.tagName === 'BUTTON') target.click();
+        continue;
+      }
+      const [x, y] = press || click;
+      const target = document.elementFromPoint(x, y);
+      if (!target || !this.stage.contains(target)) continue;
+      if (press) {
+        const title = target.closest('.menu-title');
+        if (title) title.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, cancelable: true, button: 0 }));
+        else if (this.menu.open >= 0 && !target.closest('.menu-popup')) this.menu.close(true);
+        continue;
+      }
+      const button = target.closest('button');
+      if (!button) {
+        target.click();
+      } else if (!button.disabled) {
+        const row = this.rowOf(button);
+        if (row >= 0) this.focusRow(row);
+        button.click();
       }
     }
   }
@@ -527,7 +546,7 @@ async function start() {
     presentation.build(false);
     presentation.drawPicturesOnScreen();
     presentation.focusFirst();
-    presentation.clickAgain(firstFrameClicks.splice(0));
+    presentation.repeatFirstFrameInput(firstFrameInput.splice(0));
     requestAnimationFrame(() => setTimeout(async () => {
       presentation.build(true);
       await decodePictures(pictures);

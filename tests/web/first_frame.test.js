@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { openBrowser, pageUrl, shownOf, watched } from './browser.js';
+import { focusedName, openBrowser, openPage, pageUrl, shownOf, watched } from './browser.js';
 import { decodePng } from './png.js';
 
 function holdCore() {
@@ -109,28 +109,57 @@ describe('the first frame', () => {
     });
 });
 
-describe('a click on the first frame', () => {
+describe('what is done on the first frame', () => {
   let browser;
-  before(async () => { browser = await openBrowser(); });
+  // Where "Informationen" is on "Verteilung", as the window shows it.
+  let informationen;
+  before(async () => {
+    browser = await openBrowser();
+    const { page } = await openPage(browser);
+    await page.locator('[data-name="bVerteilung"]').click();
+    informationen = await page.locator('[data-name="Button1"]').boundingBox();
+    await page.close();
+  });
   after(() => browser?.close());
 
+  const clickOn = (name) => (page) => page.locator(`.first-frame [data-for="${name}"]`).click();
+  const press = (...keys) => async (page) => {
+    for (const key of keys) await page.keyboard.press(key);
+  };
+  const menuOpen = (name) => async (page) => {
+    assert.equal(await page.locator(`.menu-popup[data-name="${name}"]`).isVisible(), true);
+    assert.equal(await page.locator(`.menu-title[data-name="${name}"]`).getAttribute('aria-expanded'), 'true');
+  };
+  const shownAre = (...names) => async (page) => assert.deepEqual(await shownOf(page, watched), names);
   const cases = [
-    { what: 'a button', name: 'bAnsiedlung', then: async (page) => assert.deepEqual(await shownOf(page, watched), ['gbBesiedelung']) },
-    { what: 'the Info button', name: 'bImpressum', then: async (page) => assert.deepEqual(await shownOf(page, watched), ['pImpressum']) },
+    { what: 'a button clicked', act: clickOn('bAnsiedlung'), then: shownAre('gbBesiedelung') },
+    { what: 'the Info button clicked', act: clickOn('bImpressum'), then: shownAre('pImpressum') },
+    { what: 'a menu\'s title pressed', act: clickOn('Info1'), then: menuOpen('Info1') },
     {
-      what: 'a menu\'s title',
-      name: 'Info1',
+      what: 'a click on what the click before it opens',
+      act: async (page) => {
+        await clickOn('bVerteilung')(page);
+        await page.mouse.click(informationen.x + informationen.width / 2, informationen.y + informationen.height / 2);
+      },
       then: async (page) => {
-        assert.equal(await page.locator('.menu-popup[data-name="Info1"]').isVisible(), true);
-        assert.equal(await page.locator('.menu-title[data-name="Info1"]').getAttribute('aria-expanded'), 'true');
+        await shownAre('gbVerteilung', 'pInformation')(page);
+        assert.equal(await focusedName(page), 'Button1');
       },
     },
+    { what: 'a menu opened with its key', act: press('Alt+i'), then: menuOpen('Bearbeiten1') },
+    { what: 'a menu opened and an item chosen by keys', act: press('Alt+i', 'ArrowDown', 'ArrowDown', 'Enter'), then: shownAre('gbBeispiel') },
+    {
+      what: 'Tab twice',
+      act: press('Tab', 'Tab'),
+      then: async (page) => assert.equal(await focusedName(page), 'bVerteilung'),
+    },
+    { what: 'Enter on the first button', act: press('Enter'), then: shownAre('gbBesiedelung') },
   ];
-  for (const { what, name, then } of cases)
-    it(`is made once the window stands: ${what}`, async () => {
+  for (const { what, act, then } of cases)
+    it(`is done once the window stands: ${what}`, async () => {
       const { page, errors } = await openHeld(browser, { width: 992, height: 645 });
       try {
-        await page.locator(`.first-frame [data-for="${name}"]`).click();
+        await act(page);
         await page.evaluate(() => globalThis.releaseCore());
         await page.waitForFunction(windowStands);
         await then(page);
