@@ -12,6 +12,7 @@
 #include "controls/ExitBoxes.h"
 #include "controls/TButton.h"
 #include "controls/create_control.h"
+#include "controls/draw_ahead.h"
 #include "controls/icon_name.h"
 #include "controls/look.h"
 #include "navigation/focus_rule.h"
@@ -66,9 +67,13 @@ QWidget* TForm1::control(ElementId element)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == clientArea_ && event->type() == QEvent::Paint) {
-        // The first frame is being painted: build the rest right after it.
+        // The first frame is being painted: build the rest right after it,
+        // then draw it ahead.
         clientArea_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { buildControls(navigation::BuildScope::All); });
+        QTimer::singleShot(0, this, [this] {
+            buildControls(navigation::BuildScope::All);
+            drawAheadFrom(0);
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -98,6 +103,19 @@ void TForm1::buildControl(std::size_t row)
         connect(button, &controls::TButton::arrowKeyPressed, this,
                 [this, row](bool forward) { focusSibling(row, forward); });
     }
+}
+
+void TForm1::drawAheadFrom(std::size_t row)
+{
+    // One control a turn of the event loop, so that input waits for one at most.
+    for (; row < widgets_.size(); ++row) {
+        if (!widgets_[row]->isVisible()) {
+            controls::drawAhead(widgets_[row]);
+            break;
+        }
+    }
+    if (row + 1 < widgets_.size())
+        QTimer::singleShot(0, this, [this, row] { drawAheadFrom(row + 1); });
 }
 
 void TForm1::placeInStack(std::size_t row)

@@ -40,6 +40,9 @@ private:
     void buildControls(navigation::BuildScope scope);
     void buildControl(std::size_t row);
     void placeInStack(std::size_t row);
+    // Draws the controls off screen ahead of their first showing, from
+    // `row` on in table order, at idle time (controls/draw_ahead.h).
+    void drawAheadFrom(std::size_t row);
     void buildMenu();
     // Gives the focus to the control that Tab reaches first from `from`
     // (searching forwards or backwards, wrapping), or to none (core/focus_rule).

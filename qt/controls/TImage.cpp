@@ -55,16 +55,37 @@ QImage TImage::drawn() const
         return picture();
     // Stretched once, straight to the pixels the screen shows: on a screen
     // scaled up, the control covers more of them than its size says.
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QSize pixels = screenPixels();
     if (stretchedSize_ != pixels) {
         // The see-through colour is taken from the picture at its own size.
         stretched_ = source_ && !rules_.transparent ? source_(pixels, takePixelsOfSize(pixels))
                                                     : images::stretchedNearest(picture(), pixels);
-        stretched_.setDevicePixelRatio(ratio);
+        stretched_.setDevicePixelRatio(devicePixelRatioF());
         stretchedSize_ = pixels;
     }
     return stretched_;
+}
+
+QSize TImage::screenPixels() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+void TImage::drawAhead()
+{
+    if (isVisible())
+        return;
+    if (!rules_.stretch) {
+        picture();
+        return;
+    }
+    const QSize pixels = screenPixels();
+    if (stretchedSize_ == pixels
+        || std::ranges::any_of(offScreen, [&](const TImage* image) { return image->stretchedSize_ == pixels; }))
+        return;
+    drawn();
+    if (!stretched_.isNull() && std::ranges::find(offScreen, this) == offScreen.end())
+        offScreen.push_back(this);
 }
 
 QImage TImage::takePixelsOfSize(QSize pixels) const

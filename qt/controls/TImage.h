@@ -24,6 +24,10 @@ namespace controls {
 // the pictures that take turns in one place only one is held, in memory
 // that is in use already. One that gave up its pixels stretches itself
 // again when it comes back.
+//
+// A picture can be drawn ahead, at idle time before it first shows; it then
+// holds its pixels as one off screen does. Of the pictures of one size only
+// the first is drawn ahead, as they would take turns in the same memory.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +48,11 @@ public:
     // screen's pixels.
     QImage drawn() const;
 
+    // Decodes and stretches the picture for the control's size on the
+    // screen now, unless it is on screen or a picture of that size off
+    // screen holds its pixels already.
+    void drawAhead();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -51,6 +60,7 @@ protected:
 
 private:
     const QImage& picture() const;
+    QSize screenPixels() const;
     // The pixels of an image off screen stretched to `pixels`, taken over
     // from it; a null image where there is none.
     QImage takePixelsOfSize(QSize pixels) const;

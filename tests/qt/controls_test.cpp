@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "controls/TBevel.h"
+#include "controls/draw_ahead.h"
 #include "controls/TButton.h"
 #include "controls/TImage.h"
 #include "controls/TLabel.h"
@@ -40,6 +41,19 @@ bool showsAt(const QImage& pixels, const QList<QPoint>& points, const QList<QCol
     return true;
 }
 
+// A picture of one colour, stretched into the image given where it fits,
+// counting its stretches where asked to.
+controls::TImage::Source solidPicture(QColor colour, int* stretches = nullptr)
+{
+    return [colour, stretches](QSize size, QImage into) {
+        if (stretches)
+            ++*stretches;
+        QImage image = into.size() == size ? std::move(into) : QImage(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+}
+
 QImage paint(QWidget& widget)
 {
     return widget.grab().toImage();
@@ -68,6 +82,7 @@ private slots:
     void imagesDrawByTheirRules_data();
     void imagesDrawByTheirRules();
     void imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize();
+    void imagesDrawnAheadHoldOnePictureOfEachSize();
     void buttonEdges_data();
     void buttonEdges();
     void buttonsClickOnEnterAndSpace_data();
@@ -343,14 +358,7 @@ void ControlsTest::imagesDrawByTheirRules()
 
 void ControlsTest::imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize()
 {
-    // Pictures of one colour, stretched into the image given where it fits.
-    const auto solid = [](QColor colour) {
-        return [colour](QSize size, QImage into) {
-            QImage image = into.size() == size ? std::move(into) : QImage(size, QImage::Format_RGB32);
-            image.fill(colour);
-            return image;
-        };
-    };
+    const auto solid = [](QColor colour) { return solidPicture(colour); };
     const QColor red(255, 0, 0);
     const QColor blue(0, 0, 255);
     controls::TPanel parent(cream, false, 0, false, nullptr);
@@ -381,6 +389,52 @@ void ControlsTest::imagesOffScreenGiveTheirPixelsToTheNextOfTheirSize()
     second->hide();
     first->show();
     QVERIFY(showsAt(paint(parent), {{5, 5}, {35, 5}}, {red, cream}));
+}
+
+void ControlsTest::imagesDrawnAheadHoldOnePictureOfEachSize()
+{
+    // Pictures of one colour that count how often they are stretched.
+    int stretches = 0;
+    const auto solid = [&stretches](QColor colour) { return solidPicture(colour, &stretches); };
+    const QColor red(255, 0, 0);
+    const QColor blue(0, 0, 255);
+    controls::TPanel window(cream, false, 0, false, nullptr);
+    window.resize(60, 60);
+    // Two panels that take turns in one place, each with a picture of the
+    // same size, and a smaller picture in a third.
+    const auto panelWith = [&](QColor colour, QSize size) {
+        auto* panel = new controls::TPanel(cream, false, 0, false, &window);
+        panel->setGeometry(0, 0, 30, 30);
+        auto* image = new controls::TImage(solid(colour), {.stretch = true}, panel);
+        image->setGeometry(QRect(QPoint(), size));
+        panel->hide();
+        return std::pair(panel, image);
+    };
+    const auto [firstPanel, first] = panelWith(red, {20, 20});
+    const auto [secondPanel, second] = panelWith(blue, {20, 20});
+    const auto [smallPanel, small] = panelWith(black, {8, 8});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Drawn ahead in table order, the panels before what they hold. Of the
+    // two pictures of one size, only the first stretches.
+    for (QWidget* control : std::initializer_list<QWidget*>{firstPanel, secondPanel, smallPanel, first, second, small})
+        controls::drawAhead(control);
+    QCOMPARE(stretches, 2);
+    const uchar* memory = first->drawn().constBits();
+
+    // Its first showing stretches nothing; the second takes its pixels over.
+    firstPanel->show();
+    QVERIFY(showsAt(paint(window), {{5, 5}}, {red}));
+    QCOMPARE(stretches, 2);
+    firstPanel->hide();
+    secondPanel->show();
+    QVERIFY(showsAt(paint(window), {{5, 5}}, {blue}));
+    QCOMPARE(second->drawn().constBits(), memory);
+    secondPanel->hide();
+    smallPanel->show();
+    QVERIFY(showsAt(paint(window), {{4, 4}}, {black}));
+    QCOMPARE(stretches, 3);
 }
 
 void ControlsTest::buttonEdges_data()
