@@ -11,6 +11,7 @@
 #include "controls/DesktopCentring.h"
 #include "controls/ExitBoxes.h"
 #include "controls/TButton.h"
+#include "controls/TImage.h"
 #include "controls/create_control.h"
 #include "controls/draw_ahead.h"
 #include "controls/icon_name.h"
@@ -100,6 +101,11 @@ void TForm1::buildControl(std::size_t row)
 
     if (auto* button = qobject_cast<controls::TButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, element] { state_.click(element); });
+        // A button clicks when it is let go; while it is held, the pictures
+        // its click will show are made ready, once the pressed button is drawn.
+        connect(button, &QAbstractButton::pressed, this, [this, element] {
+            QTimer::singleShot(0, this, [this, element] { prepareClickOf(element); });
+        });
         connect(button, &controls::TButton::arrowKeyPressed, this,
                 [this, row](bool forward) { focusSibling(row, forward); });
     }
@@ -116,6 +122,20 @@ void TForm1::drawAheadFrom(std::size_t row)
     }
     if (row + 1 < widgets_.size())
         QTimer::singleShot(0, this, [this, row] { drawAheadFrom(row + 1); });
+}
+
+void TForm1::prepareClickOf(ElementId button)
+{
+    navigation::ScreenState after(state_.values());
+    after.setObserver(nullptr);
+    after.click(button);
+    for (std::size_t row = 0; row < widgets_.size(); ++row) {
+        const ElementId element = ElementId::atRow(row);
+        if (state_.onScreen(element) || !after.onScreen(element))
+            continue;
+        if (auto* image = qobject_cast<controls::TImage*>(widgets_[row]))
+            image->prepareShowing();
+    }
 }
 
 void TForm1::placeInStack(std::size_t row)

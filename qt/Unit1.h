@@ -43,6 +43,8 @@ private:
     // Draws the controls off screen ahead of their first showing, from
     // `row` on in table order, at idle time (controls/draw_ahead.h).
     void drawAheadFrom(std::size_t row);
+    // Makes ready the pictures that clicking `button` will bring on screen.
+    void prepareClickOf(navigation::ElementId button);
     void buildMenu();
     // Gives the focus to the control that Tab reaches first from `from`
     // (searching forwards or backwards, wrapping), or to none (core/focus_rule).

@@ -83,9 +83,21 @@ void TImage::drawAhead()
     if (stretchedSize_ == pixels
         || std::ranges::any_of(offScreen, [&](const TImage* image) { return image->stretchedSize_ == pixels; }))
         return;
+    prepareShowing();
+}
+
+void TImage::prepareShowing()
+{
+    if (isVisible())
+        return;
     drawn();
     if (!stretched_.isNull() && std::ranges::find(offScreen, this) == offScreen.end())
         offScreen.push_back(this);
+}
+
+bool TImage::isReady() const
+{
+    return rules_.stretch ? stretchedSize_ == screenPixels() : !source_;
 }
 
 QImage TImage::takePixelsOfSize(QSize pixels) const

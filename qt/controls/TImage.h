@@ -28,6 +28,8 @@ namespace controls {
 // A picture can be drawn ahead, at idle time before it first shows; it then
 // holds its pixels as one off screen does. Of the pictures of one size only
 // the first is drawn ahead, as they would take turns in the same memory.
+// One about to show (its button pressed) is prepared as its showing would
+// be, and holds its pixels as one off screen until it shows.
 class TImage : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +54,13 @@ public:
     // screen now, unless it is on screen or a picture of that size off
     // screen holds its pixels already.
     void drawAhead();
+    // Decodes and stretches the picture for a showing that is about to
+    // come, into the pixels of a picture of its size off screen as the
+    // showing would: its button is pressed, and it shows when released.
+    void prepareShowing();
+    // Whether the picture is ready to be drawn at its size on the screen
+    // now: stretched to it, or for a picture at its own size, decoded.
+    bool isReady() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

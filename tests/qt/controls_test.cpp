@@ -423,13 +423,23 @@ void ControlsTest::imagesDrawnAheadHoldOnePictureOfEachSize()
     QCOMPARE(stretches, 2);
     const uchar* memory = first->drawn().constBits();
 
-    // Its first showing stretches nothing; the second takes its pixels over.
+    QVERIFY(first->isReady());
+    QVERIFY(!second->isReady());
+
+    // Its first showing stretches nothing.
     firstPanel->show();
     QVERIFY(showsAt(paint(window), {{5, 5}}, {red}));
     QCOMPARE(stretches, 2);
     firstPanel->hide();
+    // The second, about to show, takes its pixels over before it shows, and
+    // its showing stretches nothing more.
+    second->prepareShowing();
+    QCOMPARE(stretches, 3);
+    QVERIFY(second->isReady());
+    QVERIFY(!first->isReady());
     secondPanel->show();
     QVERIFY(showsAt(paint(window), {{5, 5}}, {blue}));
+    QCOMPARE(stretches, 3);
     QCOMPARE(second->drawn().constBits(), memory);
     secondPanel->hide();
     smallPanel->show();

@@ -42,6 +42,8 @@ private slots:
     void widePanelStaysWideAcrossVisits();
     void stripNameIsUnderlined();
     void stripMapTooltipOnlyWhileWide();
+    void heldButtonPreparesItsPicture_data();
+    void heldButtonPreparesItsPicture();
 
 private:
     // Every test here starts on the distribution screen.
@@ -125,6 +127,41 @@ void DistributionTest::picturesAreFramedInBlack()
     QCOMPARE(pixels.pixelColor(8, 8), image->drawn().pixelColor(0, 0));
     QCOMPARE(pixels.pixelColor(776, 592), image->drawn().pixelColor(768, 584));
     QCOMPARE(image->cursor().shape(), Qt::CrossCursor);
+}
+
+void DistributionTest::heldButtonPreparesItsPicture_data()
+{
+    // A button held down, and the panel whose picture its click brings on
+    // screen; one picture showing already, or none.
+    QTest::addColumn<QString>("shownFirst");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("map 1911, nothing shown") << QString() << "bKarte2" << "iKarte2";
+    QTest::newRow("map 1911 while map 1902 shows") << "bKarte1" << "bKarte2" << "iKarte2";
+    QTest::newRow("chart before, while map 1911 shows") << "bKarte2" << "bDiagramm2" << "pDiagramm2";
+}
+
+void DistributionTest::heldButtonPreparesItsPicture()
+{
+    QFETCH(QString, shownFirst);
+    QFETCH(QString, button);
+    QFETCH(QString, panel);
+    if (!shownFirst.isEmpty())
+        click(shownFirst);
+    auto* image = widget(panel)->findChild<controls::TImage*>();
+    QVERIFY(!image->isVisible());
+    QVERIFY(!image->isReady());
+
+    // While the button is held, nothing shows yet, but the picture is made
+    // ready; let go, it shows with those very pixels.
+    auto* pressed = qobject_cast<QPushButton*>(widget(button));
+    QTest::mousePress(pressed, Qt::LeftButton);
+    QTRY_VERIFY(image->isReady());
+    QVERIFY(!image->isVisible());
+    const uchar* prepared = image->drawn().constBits();
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    QVERIFY(image->isVisible());
+    QCOMPARE(image->drawn().constBits(), prepared);
 }
 
 void DistributionTest::wideningUncoversTheStripMap()
