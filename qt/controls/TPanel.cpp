@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "TShape.h"
 #include "look.h"
 
 namespace controls {
@@ -21,8 +22,18 @@ TPanel::TPanel(QColor colour, bool bevelOuter, int bevelWidth, bool dragAutomati
 
 void TPanel::paintEvent(QPaintEvent*)
 {
+    // The panel's colour is not laid where a figure on it will fill every
+    // pixel anyway: the home screen's ellipse covers most of the window.
+    QRegion background(rect());
+    for (QObject* child : children()) {
+        const auto* shape = qobject_cast<const TShape*>(child);
+        if (shape && shape->isVisibleTo(this))
+            background -= shape->opaqueCore().translated(shape->pos());
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QColor colour = palette().color(QPalette::Window);
+    for (const QRect& part : background)
+        painter.fillRect(part, colour);
     if (!bevelOuter_)
         return;
     paintFills(painter, look::panelEdges(width(), height(), bevelWidth_));

@@ -72,6 +72,8 @@ private slots:
     void panelRings();
     void shapesDrawTheirOutlineInside_data();
     void shapesDrawTheirOutlineInside();
+    void shapesOnAPanelLeaveNoPixelUnpainted_data();
+    void shapesOnAPanelLeaveNoPixelUnpainted();
     void bevelsAreLowered_data();
     void bevelsAreLowered();
     void labelsFitTheirText_data();
@@ -171,6 +173,57 @@ void ControlsTest::shapesDrawTheirOutlineInside()
     // Outside a figure with rounded corners, the parent shows.
     if (type != layout::ShapeType::Rectangle)
         QCOMPARE(pixels.pixelColor(0, 0), cream);
+}
+
+void ControlsTest::shapesOnAPanelLeaveNoPixelUnpainted_data()
+{
+    using layout::ShapeType;
+    QTest::addColumn<ShapeType>("type");
+    QTest::addColumn<int>("penWidth");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("scale");
+
+    // The panel leaves out what a figure's fill covers; together they must
+    // still cover every pixel, at whole and fractional scales.
+    const QList<qreal> scales{1, 1.25, 1.5, 2, 3};
+    for (const qreal scale : scales) {
+        const QByteArray at = " at " + QByteArray::number(scale);
+        QTest::newRow("the home screen's ellipse" + at) << ShapeType::Ellipse << 5 << QSize(905, 617) << scale;
+        QTest::newRow("a small ellipse" + at) << ShapeType::Ellipse << 5 << QSize(61, 41) << scale;
+        QTest::newRow("a flat ellipse, 1 px pen" + at) << ShapeType::Ellipse << 1 << QSize(301, 17) << scale;
+        QTest::newRow("an ellipse without outline" + at) << ShapeType::Ellipse << 0 << QSize(120, 90) << scale;
+        QTest::newRow("the title's round rectangle" + at) << ShapeType::RoundRect << 5 << QSize(297, 113) << scale;
+        QTest::newRow("the strip map's frame" + at) << ShapeType::Rectangle << 1 << QSize(249, 129) << scale;
+        QTest::newRow("a bar" + at) << ShapeType::Rectangle << 1 << QSize(9, 57) << scale;
+    }
+}
+
+void ControlsTest::shapesOnAPanelLeaveNoPixelUnpainted()
+{
+    QFETCH(layout::ShapeType, type);
+    QFETCH(int, penWidth);
+    QFETCH(QSize, size);
+    QFETCH(qreal, scale);
+
+    const QSize margin(13, 7);
+    controls::TPanel panel(cream, false, 0, false, nullptr);
+    panel.resize(size + 2 * margin);
+    auto* shape = new controls::TShape(type, white, penWidth, &panel);
+    shape->setGeometry(QRect(QPoint(margin.width(), margin.height()), size));
+
+    // Whatever neither paints keeps the colour the picture starts in.
+    const QColor unpainted(255, 0, 255);
+    QImage pixels((QSizeF(panel.size()) * scale).toSize(), QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(scale);
+    pixels.fill(unpainted);
+    panel.render(&pixels, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (pixels.pixelColor(x, y) == unpainted)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is left unpainted").arg(x).arg(y)));
+    // The figure is still there.
+    const QPoint middle = (QPointF(shape->geometry().center()) * scale).toPoint();
+    QCOMPARE(pixels.pixelColor(middle), white);
 }
 
 void ControlsTest::bevelsAreLowered_data()
