@@ -1,6 +1,7 @@
 #include "TButton.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -31,6 +32,30 @@ void TButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Up: emit arrowKeyPressed(false); return;
     default: QPushButton::keyPressEvent(event);
     }
+}
+
+void TButton::keyReleaseEvent(QKeyEvent* event)
+{
+    releaseInOneFrame([&] { QPushButton::keyReleaseEvent(event); });
+}
+
+void TButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    releaseInOneFrame([&] { QPushButton::mouseReleaseEvent(event); });
+}
+
+void TButton::releaseInOneFrame(const std::function<void()>& release)
+{
+    // A clicked button is painted released and sent to the screen before Qt
+    // reports the click: one more paint and a wait for the display, right
+    // before the click changes the screen. With the button's updates held
+    // back meanwhile, it is painted released in the frame that answers the
+    // click, which comes that much sooner.
+    const QPointer<TButton> button(this);
+    setUpdatesEnabled(false);
+    release();
+    if (button)
+        setUpdatesEnabled(true);
 }
 
 void TButton::paintEvent(QPaintEvent*)

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 #include "look.h"
 
 namespace controls {
@@ -21,10 +23,16 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void initStyleOption(QStyleOptionButton* option) const override;
 
 private:
+    // Runs a release that may click the button, its released look painted
+    // with whatever the click changes rather than ahead of it.
+    void releaseInOneFrame(const std::function<void()>& release);
+
     TextLook look_;
 };
 

@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 #include "controls/TBevel.h"
 #include "controls/draw_ahead.h"
 #include "controls/TButton.h"
@@ -54,6 +56,26 @@ controls::TImage::Source solidPicture(QColor colour, int* stretches = nullptr)
     };
 }
 
+// Calls back on every paint event of a widget, before the widget paints.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            onPaint_();
+        return false;
+    }
+
+private:
+    std::function<void()> onPaint_;
+};
+
 QImage paint(QWidget& widget)
 {
     return widget.grab().toImage();
@@ -89,6 +111,8 @@ private slots:
     void buttonEdges();
     void buttonsClickOnEnterAndSpace_data();
     void buttonsClickOnEnterAndSpace();
+    void buttonsShowReleasedWithTheirClicksAnswer_data();
+    void buttonsShowReleasedWithTheirClicksAnswer();
     void panelDragShowsNoDropUntilReleased();
     void memosAreReadOnlyAndWrap();
 };
@@ -576,6 +600,52 @@ void ControlsTest::buttonsClickOnEnterAndSpace()
     QTest::keyClick(button, Qt::Key_A);
     QTest::keyClick(button, Qt::Key_Escape);
     QCOMPARE(clicks.size(), 1);
+}
+
+void ControlsTest::buttonsShowReleasedWithTheirClicksAnswer_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("mouse") << true;
+    QTest::newRow("Space") << false;
+}
+
+void ControlsTest::buttonsShowReleasedWithTheirClicksAnswer()
+{
+    // The released look is not painted ahead of the click's answer, but with
+    // it; afterwards the button paints as ever.
+    QFETCH(bool, byMouse);
+    QWidget window;
+    auto* button = new controls::TButton("Info", controls::textLookOf(layout::sansBold11), &window);
+    button->resize(75, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+
+    int releasedPaints = 0;
+    int releasedPaintsAtClick = -1;
+    PaintWatch watch(button, [&] {
+        if (!button->isDown())
+            ++releasedPaints;
+    });
+    connect(button, &QAbstractButton::clicked, button, [&] { releasedPaintsAtClick = releasedPaints; });
+
+    if (byMouse)
+        QTest::mousePress(button, Qt::LeftButton);
+    else
+        QTest::keyPress(button, Qt::Key_Space);
+    QVERIFY(button->isDown());
+    QCoreApplication::processEvents();
+    releasedPaints = 0;
+    if (byMouse)
+        QTest::mouseRelease(button, Qt::LeftButton);
+    else
+        QTest::keyRelease(button, Qt::Key_Space);
+
+    QCOMPARE(releasedPaintsAtClick, 0);
+    QVERIFY(button->updatesEnabled());
+    QTRY_COMPARE(releasedPaints, 1);
+    button->update();
+    QTRY_COMPARE(releasedPaints, 2);
 }
 
 void ControlsTest::panelDragShowsNoDropUntilReleased()
