@@ -19,7 +19,12 @@
 // timings are not Windows' own: the click times are given as parts of the
 // minimal window's start-up, and memory is left out.
 //
-//   startup_bench [--scale N] [--runs N]
+// With --against, another build of the presentation (an earlier one, say)
+// is started and visited too, in every run right after this build's, and
+// its first frame and clicks are printed beside this build's: the machine's
+// speed, which drifts from one run to the next, then weighs on both alike.
+//
+//   startup_bench [--scale N] [--runs N] [--against PROGRAM]
 //   startup_bench --wine FOLDER [--runs N]     (FOLDER: the Windows build)
 
 #include <QCoreApplication>
@@ -427,6 +432,7 @@ struct Options {
     int scale = 1;
     int runs = 20;
     QString wineFolder;  // the Windows build, run under Wine; empty: the Linux build
+    QString against;     // another build of the presentation, compared with this one
 };
 
 Options parse(const QStringList& arguments)
@@ -439,6 +445,8 @@ Options parse(const QStringList& arguments)
             options.runs = std::max(1, arguments[i + 1].toInt());
         else if (arguments[i] == QLatin1String("--wine"))
             options.wineFolder = arguments[i + 1];
+        else if (arguments[i] == QLatin1String("--against"))
+            options.against = arguments[i + 1];
     }
     return options;
 }
@@ -453,6 +461,8 @@ struct Figures {
     std::vector<double> ours, floor;                   // milliseconds to the first frame
     std::vector<double> oursStartKb, oursVisitKb, floorKb;  // peak memory
     std::vector<std::vector<double>> clicks;           // per step, milliseconds
+    std::vector<double> othersStart;                   // the build compared with, if any
+    std::vector<std::vector<double>> othersClicks;
 };
 
 struct ClickSummary {
@@ -461,10 +471,10 @@ struct ClickSummary {
     std::size_t worst = 0;        // the step with the highest median
 };
 
-ClickSummary summarise(const Figures& figures)
+ClickSummary summarise(const std::vector<std::vector<double>>& clicks)
 {
     ClickSummary summary;
-    for (const std::vector<double>& times : figures.clicks) {
+    for (const std::vector<double>& times : clicks) {
         summary.perStep.push_back(median(times));
         summary.slowest = std::max(summary.slowest, *std::ranges::max_element(times));
     }
@@ -486,7 +496,7 @@ void reportLinux(const Figures& f, const std::vector<Step>& steps, int scale, QS
                 median(f.floorKb), extraKb, extraMemoryTargetKb(scale),
                 verdict(extraKb <= double(extraMemoryTargetKb(scale))));
 
-    const ClickSummary c = summarise(f);
+    const ClickSummary c = summarise(f.clicks);
     std::printf("click to frame:  %zu clicks, median %.1f ms, worst %s %.1f ms   (target <= %.1f ms: %s)\n",
                 steps.size(), median(c.perStep), qPrintable(steps[c.worst].label), c.perStep[c.worst], clickTargetMs,
                 verdict(c.perStep[c.worst] <= clickTargetMs));
@@ -502,6 +512,29 @@ void reportLinux(const Figures& f, const std::vector<Step>& steps, int scale, QS
     }
 }
 
+// This build beside the one given with --against, from the same runs.
+void reportAgainst(const Figures& f, const std::vector<Step>& steps, const QString& other)
+{
+    const auto over = [](const ClickSummary& s) {
+        return std::ranges::count_if(s.perStep, [](double ms) { return ms > clickTargetMs; });
+    };
+    const ClickSummary ours = summarise(f.clicks);
+    const ClickSummary theirs = summarise(f.othersClicks);
+    std::printf("\nagainst %s, started and visited right after this build in each run:\n", qPrintable(other));
+    std::printf("first frame:     this build %7.1f ms   the other %7.1f ms   minimal window %7.1f ms\n",
+                median(f.ours), median(f.othersStart), median(f.floor));
+    std::printf("click to frame:  this build median %.1f ms, worst %.1f ms, %td over %.1f ms\n", median(ours.perStep),
+                ours.perStep[ours.worst], over(ours), clickTargetMs);
+    std::printf("                 the other  median %.1f ms, worst %.1f ms, %td over %.1f ms\n", median(theirs.perStep),
+                theirs.perStep[theirs.worst], over(theirs), clickTargetMs);
+    std::printf("each click's median, this build and the other:\n");
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
+        std::printf("  %s %6.1f ms %6.1f ms %+6.1f ms\n", label.constData(), ours.perStep[i], theirs.perStep[i],
+                    ours.perStep[i] - theirs.perStep[i]);
+    }
+}
+
 // Under Wine, times only as ratios: a click as a part of the minimal
 // window's start-up in the same run.
 void reportWine(const Figures& f, const std::vector<Step>& steps, QSize screen, int runs, const QFileInfo& program)
@@ -513,7 +546,7 @@ void reportWine(const Figures& f, const std::vector<Step>& steps, QSize screen, 
     const double startRatio = median(f.ours) / floorMs;
     std::printf("first frame:     Project1.exe / minimal Win32 window   ratio %.2f   (target <= %.2f: %s)\n", startRatio,
                 startRatioTarget, verdict(startRatio <= startRatioTarget));
-    const ClickSummary c = summarise(f);
+    const ClickSummary c = summarise(f.clicks);
     std::printf("click to frame:  %zu clicks, as parts of the minimal window's start-up: median %.3f, worst %s %.3f\n",
                 steps.size(), median(c.perStep) / floorMs, qPrintable(steps[c.worst].label),
                 c.perStep[c.worst] / floorMs);
@@ -543,7 +576,7 @@ int main(int argc, char** argv)
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    Launch presentation, minimal;
+    Launch presentation, minimal, other;
     std::unique_ptr<WineServer> wineServer;
     const QFileInfo windowsProgram(options.wineFolder + QStringLiteral("/Project1.exe"));
     if (underWine) {
@@ -561,7 +594,9 @@ int main(int argc, char** argv)
             environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
         presentation = {QStringLiteral(PROJECT1_PATH), {}, environment, {}};
         minimal = {QStringLiteral(MINIMAL_WINDOW_PATH), {}, environment, {}};
+        other = {options.against, {}, environment, {}};
     }
+    const bool comparing = !underWine && !options.against.isEmpty();
 
     // The presentation's home screen is complete once the flag (dark top
     // stripe) and the ellipse's grey show under the menu bar.
@@ -592,6 +627,7 @@ int main(int argc, char** argv)
 
     Figures figures;
     figures.clicks.resize(steps.size());
+    figures.othersClicks.resize(steps.size());
     for (int run = 0; run < options.runs; ++run) {
         {
             Started program(presentation);
@@ -608,6 +644,20 @@ int main(int argc, char** argv)
             figures.oursVisitKb.push_back(double(peakMemoryKb(program.pid())));
             for (std::size_t i = 0; i < steps.size(); ++i)
                 figures.clicks[i].push_back(times[i]);
+        }
+        if (comparing) {
+            Started program(other);
+            View view{x, 0, 0, scale, {}};
+            const double start = firstFrame(view, program, other.title, homeShown);
+            const std::vector<double> times = start < 0 ? std::vector<double>() : timeVisit(view, steps);
+            if (times.size() != steps.size()) {
+                std::fprintf(stderr, "startup_bench: the visit of %s failed (run %d)\n", qPrintable(options.against),
+                             run + 1);
+                return 1;
+            }
+            figures.othersStart.push_back(start);
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                figures.othersClicks[i].push_back(times[i]);
         }
         {
             Started program(minimal);
@@ -626,5 +676,7 @@ int main(int argc, char** argv)
         reportWine(figures, steps, x.screenSize(), options.runs, windowsProgram);
     else
         reportLinux(figures, steps, scale, x.screenSize(), options.runs);
+    if (comparing)
+        reportAgainst(figures, steps, options.against);
     return 0;
 }
