@@ -9,7 +9,11 @@
 //     releasing the mouse button on a button, or pressing the access key of
 //     a menu item, to the frame that answers it;
 //   - the peak memory once the visit has shown every screen and picture,
-//     against the minimal window's once it rests.
+//     against the minimal window's once it rests;
+//   - a screenful: the minimal window clicked, which turns all of its pixels
+//     to another colour, from the release to the frame that shows it: what
+//     Qt and the X server cost to answer a click by changing a whole window,
+//     printed beside the presentation's clicks without a target.
 // Prints every figure and whether each target is met. Run it through
 // bench/run.
 //
@@ -426,6 +430,30 @@ std::vector<double> timeVisit(View& view, const std::vector<Step>& steps)
     return times;
 }
 
+// The minimal window's clicks in each run.
+constexpr int screenfulClicks = 10;
+
+// Clicks the minimal window, which answers by turning the whole window to
+// its other colour: the milliseconds from the release to the frame that
+// shows it, or -1. The window has no menu bar: its top-left corner lies the
+// menu bar's height above the presentation's client area.
+double timeScreenful(const View& view)
+{
+    const QPoint corner(10, 10 - menuBarHeight);
+    view.x.moveMouse(view.onScreen({100, 100}));
+    if (!view.settle())
+        return -1;
+    view.x.pressButton(1, true);
+    if (!view.settle())
+        return -1;
+    const QColor before = view.colourAt(corner);
+    QElapsedTimer clock;
+    clock.start();
+    view.x.pressButton(1, false);
+    const double ms = timeUntil(clock, [&] { return view.colourAt(corner) != before; });
+    return ms >= 0 && view.settle() ? ms : -1;
+}
+
 // ---- Running and reporting ---------------------------------------------------
 
 struct Options {
@@ -461,6 +489,7 @@ struct Figures {
     std::vector<double> ours, floor;                   // milliseconds to the first frame
     std::vector<double> oursStartKb, oursVisitKb, floorKb;  // peak memory
     std::vector<std::vector<double>> clicks;           // per step, milliseconds
+    std::vector<double> screenful;                     // the minimal window's clicks, milliseconds
     std::vector<double> othersStart;                   // the build compared with, if any
     std::vector<std::vector<double>> othersClicks;
 };
@@ -501,6 +530,9 @@ void reportLinux(const Figures& f, const std::vector<Step>& steps, int scale, QS
                 steps.size(), median(c.perStep), qPrintable(steps[c.worst].label), c.perStep[c.worst], clickTargetMs,
                 verdict(c.perStep[c.worst] <= clickTargetMs));
     std::printf("                 slowest single click of all runs %.1f ms\n", c.slowest);
+    std::printf("a screenful:     the minimal window's click changing all of it, median %.1f ms, slowest %.1f ms"
+                " (%zu clicks)   (no target)\n",
+                median(f.screenful), *std::ranges::max_element(f.screenful), f.screenful.size());
     // The same figures as the Windows build's under Wine are given, for comparing them.
     std::printf("                 as parts of the minimal window's start-up: median %.3f, worst %.3f\n",
                 median(c.perStep) / median(f.floor), c.perStep[c.worst] / median(f.floor));
@@ -669,6 +701,15 @@ int main(int argc, char** argv)
             }
             figures.floor.push_back(start);
             figures.floorKb.push_back(double(peakMemoryKb(program.pid())));
+            for (int i = 0; i < screenfulClicks && !underWine; ++i) {
+                const double ms = timeScreenful(view);
+                if (ms < 0) {
+                    std::fprintf(stderr, "startup_bench: the minimal window did not answer its click (run %d)\n",
+                                 run + 1);
+                    return 1;
+                }
+                figures.screenful.push_back(ms);
+            }
         }
     }
 
