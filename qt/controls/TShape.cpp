@@ -17,7 +17,7 @@ namespace {
 // beyond any rounding of the unsmoothed edge.
 constexpr int coreMargin = 2;
 
-// Horizontal bands of about this many rows approximate an ellipse's core.
+// An ellipse's core is made of about this many horizontal bands.
 constexpr int ellipseCoreBands = 32;
 
 }  // namespace
