@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 #include <functional>
 
@@ -32,8 +34,21 @@ private:
     // Runs a release that may click the button, its released look painted
     // with whatever the click changes rather than ahead of it.
     void releaseInOneFrame(const std::function<void()>& release);
+    void paintLook(QPainter& painter, const QStyleOptionButton& option) const;
+
+    // What the look last drawn into lookPixels_ was drawn for.
+    struct LookKey {
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+        QSize size;
+        qreal ratio = 0;
+        QString text;
+        bool operator==(const LookKey&) const = default;
+    };
 
     TextLook look_;
+    LookKey lookKey_;
+    QPixmap lookPixels_;
 };
 
 }  // namespace controls

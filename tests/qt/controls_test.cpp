@@ -86,6 +86,7 @@ QImage paint(QWidget& widget)
 Q_DECLARE_METATYPE(layout::ShapeType)
 Q_DECLARE_METATYPE(layout::BevelShape)
 Q_DECLARE_METATYPE(layout::Font)
+Q_DECLARE_METATYPE(std::function<void(controls::TButton&)>)
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -109,6 +110,8 @@ private slots:
     void imagesDrawnAheadHoldOnePictureOfEachSize();
     void buttonEdges_data();
     void buttonEdges();
+    void buttonsRepaintEveryChangeOfState_data();
+    void buttonsRepaintEveryChangeOfState();
     void buttonsClickOnEnterAndSpace_data();
     void buttonsClickOnEnterAndSpace();
     void buttonsShowReleasedWithTheirClicksAnswer_data();
@@ -575,6 +578,61 @@ void ControlsTest::buttonEdges()
     button->setDown(pressed);
     QCOMPARE(button->hasFocus(), focused);
     QVERIFY(showsAt(paint(*button), points, colours));
+}
+
+// A button's look in one state, then changed to another: it must show what
+// a button that was never in the first state shows in the second.
+using ButtonChange = std::function<void(controls::TButton&)>;
+
+void ControlsTest::buttonsRepaintEveryChangeOfState_data()
+{
+    QTest::addColumn<ButtonChange>("first");
+    QTest::addColumn<ButtonChange>("then");
+    const ButtonChange resting = [](controls::TButton&) {};
+    const ButtonChange focused = [](controls::TButton& b) { b.setFocus(); };
+    const ButtonChange pressed = [](controls::TButton& b) {
+        b.setFocus();
+        b.setDown(true);
+    };
+    const ButtonChange letGo = [](controls::TButton& b) {
+        b.setFocus();
+        b.setDown(false);
+    };
+    const ButtonChange disabled = [](controls::TButton& b) { b.setEnabled(false); };
+    const ButtonChange recaptioned = [](controls::TButton& b) { b.setText("Caprivi-Zipfel <-"); };
+    QTest::newRow("resting, then focused") << resting << focused;
+    QTest::newRow("focused, then pressed") << focused << pressed;
+    QTest::newRow("pressed, then let go") << pressed << letGo;
+    QTest::newRow("resting, then disabled") << resting << disabled;
+    QTest::newRow("resting, then a new caption") << resting << recaptioned;
+}
+
+void ControlsTest::buttonsRepaintEveryChangeOfState()
+{
+    QFETCH(ButtonChange, first);
+    QFETCH(ButtonChange, then);
+    // The button's pixels after each change in turn.
+    const auto shown = [](const std::vector<ButtonChange>& changes) {
+        std::vector<QImage> shots;
+        QWidget window;
+        auto* button = new controls::TButton("Caprivi-Zipfel ->", controls::textLookOf(layout::sansBold13), &window);
+        button->resize(121, 25);
+        window.show();
+        if (!QTest::qWaitForWindowActive(&window))
+            return shots;
+        button->clearFocus();
+        for (const ButtonChange& change : changes) {
+            change(*button);
+            shots.push_back(paint(*button));
+        }
+        return shots;
+    };
+    const std::vector<QImage> changed = shown({first, then});
+    const std::vector<QImage> fresh = shown({then});
+    QCOMPARE(changed.size(), 2u);
+    QCOMPARE(fresh.size(), 1u);
+    QVERIFY(changed[1] != changed[0]);
+    QCOMPARE(changed[1], fresh[0]);
 }
 
 void ControlsTest::buttonsClickOnEnterAndSpace_data()
