@@ -530,12 +530,12 @@ void reportLinux(const Figures& f, const std::vector<Step>& steps, int scale, QS
                 steps.size(), median(c.perStep), qPrintable(steps[c.worst].label), c.perStep[c.worst], clickTargetMs,
                 verdict(c.perStep[c.worst] <= clickTargetMs));
     std::printf("                 slowest single click of all runs %.1f ms\n", c.slowest);
-    std::printf("a screenful:     the minimal window's click changing all of it, median %.1f ms, slowest %.1f ms"
-                " (%zu clicks)   (no target)\n",
-                median(f.screenful), *std::ranges::max_element(f.screenful), f.screenful.size());
     // The same figures as the Windows build's under Wine are given, for comparing them.
     std::printf("                 as parts of the minimal window's start-up: median %.3f, worst %.3f\n",
                 median(c.perStep) / median(f.floor), c.perStep[c.worst] / median(f.floor));
+    std::printf("a screenful:     the minimal window's click changing all of it, median %.1f ms, slowest %.1f ms"
+                " (%zu clicks)   (no target)\n",
+                median(f.screenful), *std::ranges::max_element(f.screenful), f.screenful.size());
     std::printf("each click, median and slowest of the runs:\n");
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const QByteArray label = steps[i].label.leftJustified(50).toUtf8();
