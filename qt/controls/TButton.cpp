@@ -61,6 +61,16 @@ void TButton::releaseInOneFrame(const std::function<void()>& release)
         setUpdatesEnabled(true);
 }
 
+void TButton::changeEvent(QEvent* event)
+{
+    // The picture of the look holds the colours, the face and the style it
+    // was drawn with.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        lookPixels_ = QPixmap();
+    QPushButton::changeEvent(event);
+}
+
 void TButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;

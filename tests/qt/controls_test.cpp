@@ -605,6 +605,12 @@ void ControlsTest::buttonsRepaintEveryChangeOfState_data()
     QTest::newRow("pressed, then let go") << pressed << letGo;
     QTest::newRow("resting, then disabled") << resting << disabled;
     QTest::newRow("resting, then a new caption") << resting << recaptioned;
+    const ButtonChange repainted = [](controls::TButton& b) {
+        QPalette colours = b.palette();
+        colours.setColor(QPalette::Button, QColor(200, 220, 240));
+        b.setPalette(colours);
+    };
+    QTest::newRow("resting, then new colours") << resting << repainted;
 }
 
 void ControlsTest::buttonsRepaintEveryChangeOfState()
