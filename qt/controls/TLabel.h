@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 #include "look.h"
@@ -20,13 +21,19 @@ public:
     const QString& caption() const { return caption_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintLook(QPainter& painter, bool rightToLeft) const;
+
     QString caption_;
     QColor background_;
     TextLook look_;
     bool rightToLeft_;
+    // The look as last drawn, at a whole-numbered scale, and which way it read.
+    QPixmap lookPixels_;
+    bool lookRightToLeft_ = false;
 };
 
 }  // namespace controls

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include "controls/TBevel.h"
 #include "controls/draw_ahead.h"
@@ -87,6 +88,7 @@ Q_DECLARE_METATYPE(layout::ShapeType)
 Q_DECLARE_METATYPE(layout::BevelShape)
 Q_DECLARE_METATYPE(layout::Font)
 Q_DECLARE_METATYPE(std::function<void(controls::TButton&)>)
+Q_DECLARE_METATYPE(std::function<void(controls::TLabel&)>)
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -103,6 +105,8 @@ private slots:
     void labelsFitTheirText();
     void labelsAreOpaque();
     void rightToLeftOnlyUnderARightToLeftLanguage();
+    void labelsRepaintEveryChangeOfLook_data();
+    void labelsRepaintEveryChangeOfLook();
     void childrenAreCutOffAtTheParentsEdge();
     void imagesDrawByTheirRules_data();
     void imagesDrawByTheirRules();
@@ -361,6 +365,46 @@ void ControlsTest::rightToLeftOnlyUnderARightToLeftLanguage()
     QLocale::setDefault(original);
     QCOMPARE(rightToLeft.size(), leftToRight.size());
     QVERIFY(rightToLeft != leftToRight);
+}
+
+using LabelChange = std::function<void(controls::TLabel&)>;
+
+void ControlsTest::labelsRepaintEveryChangeOfLook_data()
+{
+    QTest::addColumn<LabelChange>("change");
+    QTest::addColumn<LabelChange>("undo");
+    QTest::newRow("new colours") << LabelChange([](controls::TLabel& label) {
+        QPalette colours = label.palette();
+        colours.setColor(QPalette::Window, QColor(200, 220, 240));
+        colours.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        label.setPalette(colours);
+    }) << LabelChange([](controls::TLabel&) {});
+    // The desktop's language is read as the label is painted.
+    QTest::newRow("a right-to-left language")
+        << LabelChange([](controls::TLabel&) { QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt)); })
+        << LabelChange([](controls::TLabel&) { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); });
+}
+
+void ControlsTest::labelsRepaintEveryChangeOfLook()
+{
+    QFETCH(LabelChange, change);
+    QFETCH(LabelChange, undo);
+    // A label painted, then changed, then painted again, shows as one
+    // made after the change: the look it drew before does not stay.
+    const controls::TextLook look = controls::textLookOf(layout::sansBold19);
+    const auto label = [&] { return std::make_unique<controls::TLabel>("Besiedlung:", QColor(), look, true, nullptr); };
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto changed = label();
+    const QImage before = paint(*changed);
+    change(*changed);
+    const QImage after = paint(*changed);
+    const auto fresh = label();
+    change(*fresh);
+    const QImage freshLook = paint(*fresh);
+    undo(*fresh);
+    QLocale::setDefault(QLocale::system());
+    QVERIFY(after != before);
+    QCOMPARE(after, freshLook);
 }
 
 void ControlsTest::childrenAreCutOffAtTheParentsEdge()
