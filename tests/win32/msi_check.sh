@@ -116,10 +116,17 @@ registry_value() {  # registry_value KEY NAME: the value's data, or nothing
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
 }
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
-msiexec() {  # msiexec /i|/x PACKAGE: silently, as a software distribution does
-  local status=0
-  wine msiexec "$1" "$(winepath -w "$2")" /qn || status=$?
+# msiexec /i|/x PACKAGE: silently, as a software distribution does, with
+# Windows Installer's own log, whose end is shown when it fails.
+msiexec_runs=0
+msiexec() {
+  local status=0 log="$work/msiexec-$((++msiexec_runs)).log"
+  wine msiexec "$1" "$(winepath -w "$2")" /qn /l*v "$(winepath -w "$log")" || status=$?
   wineserver --wait
+  if [ "$status" -ne 0 ]; then
+    echo "msiexec $1 $(basename "$2") ended with status $status; the end of its log ($log):"
+    tail -n 40 "$log" 2>/dev/null | tr -d '\r' || echo "(no log)"
+  fi
   return "$status"
 }
 
