@@ -380,7 +380,6 @@ class PresentationWindow {
     const round = (this.drawingAhead || 0) + 1;
     this.drawingAhead = round;
     delete document.documentElement.dataset.pictures;
-    delete document.documentElement.dataset.screens;
     // The small ones first: they are done in the first moment of rest.
     const waiting = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row])
       .sort((a, b) => this.core.width(a.row) * a.height - this.core.width(b.row) * b.height);
@@ -395,7 +394,6 @@ class PresentationWindow {
             if (whole) {
               for (const picture of this.pictures.values()) picture.pixels = picture.seeThrough = undefined;
               document.documentElement.dataset.pictures = 'drawn';
-              this.showScreensBeneath(round);
             }
             return;
           }
@@ -414,42 +412,6 @@ class PresentationWindow {
       whenIdle(drawNext);
     };
     whenIdle(drawNext);
-  }
-
-  // A screen's first showing costs the browser its text drawn for the
-  // first time at its sizes (the credits' italics, say). Once the pictures
-  // are drawn ahead, a copy of each screen not on show, all of its parts
-  // shown but its pictures (drawn already), lies for one frame beneath the
-  // client area, which covers it whole, out of reach and out of a screen
-  // reader's sight: a screen each moment of rest. The copy has no names,
-  // so nothing takes it for the window's own controls.
-  showScreensBeneath(round) {
-    const waiting = this.core.rows
-      .filter((row) => row.parent < 0 && this.elements[row.row] && !this.core.visible(row.row));
-    const showNext = () => {
-      if (this.drawingAhead !== round) return;
-      const row = waiting.shift();
-      if (!row) {
-        document.documentElement.dataset.screens = 'shown';
-        return;
-      }
-      const copy = this.elements[row.row].cloneNode(true);
-      for (const picture of copy.querySelectorAll('canvas')) picture.remove();
-      for (const part of [copy, ...copy.querySelectorAll('*')]) {
-        part.removeAttribute('id');
-        part.removeAttribute('data-name');
-        part.hidden = false;
-      }
-      copy.classList.add('beneath');
-      copy.inert = true;
-      copy.setAttribute('aria-hidden', 'true');
-      this.client.append(copy);
-      requestAnimationFrame(() => requestAnimationFrame(() => {
-        copy.remove();
-        whenIdle(showNext);
-      }));
-    };
-    whenIdle(showNext);
   }
 
   // Where a control's box is in the viewport, from the stage's corner and

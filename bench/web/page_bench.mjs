@@ -296,9 +296,7 @@ async function visits(ratio, count, names) {
     for (let run = 0; run < count; ++run) {
       const last = run === count - 1;
       const visit = await timedClicks(presentation, pageUrl,
-        // At rest: every screen built, every picture drawn ahead and every
-        // screen's copy laid beneath the client area once.
-        () => document.documentElement.dataset.screens === 'shown', async (page) => {
+        () => document.documentElement.dataset.built === 'all', async (page) => {
           const done = [];
           for (const name of names) done.push(await step(page, name));
           return done;

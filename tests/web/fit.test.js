@@ -45,7 +45,7 @@ const channelDistance = (p, q) => Math.max(
 // (smoothed).
 async function halfToneShare(page, ratio) {
   const lines = await page.evaluate(() => [...document.querySelectorAll('.text-line')]
-    .filter((line) => line.checkVisibility() && !line.closest('.beneath'))
+    .filter((line) => line.checkVisibility())
     .map((line) => {
       const box = line.getBoundingClientRect();
       return [box.left, box.top, box.right, box.bottom];

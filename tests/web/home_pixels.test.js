@@ -26,21 +26,17 @@ describe('home screen pixels', () => {
     ({ page } = await openPage(browser));
     shot = decodePng(await page.screenshot());
     linux = decodePng(fs.readFileSync(docsPath('home.png')));
-    // Every line of text, and every menu title, a pixel wider all round; not
-    // those of a screen's copy lying beneath the client area for a frame.
-    textBoxes = await page.evaluate(() => [...document.querySelectorAll('.text-line, .menu-title')]
-      .filter((text) => !text.closest('.beneath')).map((text) => {
+    // Every line of text, and every menu title, a pixel wider all round.
+    textBoxes = await page.evaluate(() => [...document.querySelectorAll('.text-line, .menu-title')].map((text) => {
       const box = text.getBoundingClientRect();
       return { left: box.left - 1, top: box.top - 1, right: box.right + 1, bottom: box.bottom + 1 };
     }));
-    ellipses = await page.evaluate(() => [...document.querySelectorAll('ellipse')]
-      .filter((ellipse) => !ellipse.closest('.beneath')).map((ellipse) => {
+    ellipses = await page.evaluate(() => [...document.querySelectorAll('ellipse')].map((ellipse) => {
       const box = ellipse.getBoundingClientRect();
       return { cx: box.left + box.width / 2, cy: box.top + box.height / 2, rx: box.width / 2, ry: box.height / 2 };
     }));
     // The arcs of rounded corners, as circles around the corners' centres.
-    corners = await page.evaluate(() => [...document.querySelectorAll('rect[rx]')]
-      .filter((rect) => !rect.closest('.beneath')).flatMap((rect) => {
+    corners = await page.evaluate(() => [...document.querySelectorAll('rect[rx]')].flatMap((rect) => {
       const box = rect.getBoundingClientRect();
       const r = Number(rect.getAttribute('rx'));
       return [[box.left + r, box.top + r], [box.right - r, box.top + r], [box.left + r, box.bottom - r],
