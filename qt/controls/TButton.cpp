@@ -6,8 +6,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <cmath>
-
 namespace controls {
 
 TButton::TButton(const QString& caption, const TextLook& look, QWidget* parent)
@@ -76,37 +74,15 @@ void TButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio)) {
-        // At a fractional scale the button's pixels need not start on whole
-        // pixels of a picture: it is drawn where it stands.
-        QPainter painter(this);
-        paintLook(painter, option);
-        return;
-    }
-    // The look is drawn into a picture of the button's own pixels when the
-    // button's state changes, and copied from then on: the style's bevels and
-    // the caption cost several times the copy, and a screen coming back shows
-    // its buttons as they were. The picture starts see-through, so a pixel
-    // the style leaves (a pressed button's last column at scale 3) shows what
-    // lies beneath, as it does when the button is drawn in place.
-    const LookKey key{option.state, option.features, size(), ratio, text()};
-    if (lookPixels_.isNull() || !(key == lookKey_)) {
-        QPixmap pixels(QSize(width() * int(ratio), height() * int(ratio)));
-        pixels.setDevicePixelRatio(ratio);
-        pixels.fill(Qt::transparent);
-        QPainter painter(&pixels);
-        // As a painter on the button itself starts: the focus rectangle's
-        // dots are the opposite of the background's colour.
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setBackground(palette().brush(backgroundRole()));
-        painter.setFont(font());
-        paintLook(painter, option);
-        painter.end();
-        lookPixels_ = pixels;
-        lookKey_ = key;
-    }
-    QPainter(this).drawPixmap(0, 0, lookPixels_);
+    // The look is drawn anew when the button's state changes, and copied
+    // from then on: the style's bevels and the caption cost several times
+    // the copy, and a screen coming back shows its buttons as they were. The
+    // picture starts see-through: a pressed button at scale 3 leaves its last
+    // column to what lies beneath.
+    const LookKey key{option.state, option.features, text()};
+    paintFromPicture(*this, lookPixels_, !(key == lookKey_), true,
+                     [&](QPainter& painter) { paintLook(painter, option); });
+    lookKey_ = key;
 }
 
 void TButton::paintLook(QPainter& painter, const QStyleOptionButton& option) const

@@ -41,8 +41,6 @@ private:
     struct LookKey {
         QStyle::State state;
         QStyleOptionButton::ButtonFeatures features;
-        QSize size;
-        qreal ratio = 0;
         QString text;
         bool operator==(const LookKey&) const = default;
     };

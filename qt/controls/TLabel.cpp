@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QLocale>
 #include <QPainter>
-#include <cmath>
 
 namespace controls {
 
@@ -27,29 +26,12 @@ void TLabel::changeEvent(QEvent* event)
 
 void TLabel::paintEvent(QPaintEvent*)
 {
+    // The text is shaped and drawn once and copied from then on: a screen
+    // of labels, such as the credits, comes back at the cost of the copies.
     const bool rightToLeft = rightToLeft_ && QLocale().textDirection() == Qt::RightToLeft;
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != std::floor(ratio)) {
-        // At a fractional scale the label's pixels need not start on whole
-        // pixels of a picture: it is drawn where it stands.
-        QPainter painter(this);
-        paintLook(painter, rightToLeft);
-        return;
-    }
-    // The text is shaped and drawn once into a picture of the label's own
-    // pixels and copied from then on: a screen of labels, such as the
-    // credits, comes back at the cost of the copies.
-    if (lookPixels_.isNull() || lookPixels_.devicePixelRatio() != ratio
-        || lookPixels_.deviceIndependentSize() != QSizeF(size()) || lookRightToLeft_ != rightToLeft) {
-        QPixmap pixels(size() * int(ratio));
-        pixels.setDevicePixelRatio(ratio);
-        QPainter painter(&pixels);
-        paintLook(painter, rightToLeft);
-        painter.end();
-        lookPixels_ = pixels;
-        lookRightToLeft_ = rightToLeft;
-    }
-    QPainter(this).drawPixmap(0, 0, lookPixels_);
+    paintFromPicture(*this, lookPixels_, lookRightToLeft_ != rightToLeft, false,
+                     [&](QPainter& painter) { paintLook(painter, rightToLeft); });
+    lookRightToLeft_ = rightToLeft;
 }
 
 void TLabel::paintLook(QPainter& painter, bool rightToLeft) const

@@ -6,6 +6,9 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
+#include <QWidget>
+
+#include <cmath>
 
 #include "layout/fonts.h"
 
@@ -51,6 +54,34 @@ void paintFills(QPainter& painter, const std::vector<look::Fill>& fills)
 {
     for (const look::Fill& fill : fills)
         painter.fillRect(fill.rect.left, fill.rect.top, fill.rect.width, fill.rect.height, colourOf(fill.colour));
+}
+
+void paintFromPicture(QWidget& widget, QPixmap& picture, bool changed, bool seeThrough,
+                      const std::function<void(QPainter&)>& draw)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        QPainter painter(&widget);
+        draw(painter);
+        return;
+    }
+    if (changed || picture.isNull() || picture.devicePixelRatio() != ratio
+        || picture.deviceIndependentSize() != QSizeF(widget.size())) {
+        QPixmap pixels(widget.size() * int(ratio));
+        pixels.setDevicePixelRatio(ratio);
+        if (seeThrough)
+            pixels.fill(Qt::transparent);
+        QPainter painter(&pixels);
+        // As a painter on the widget itself starts: a button's dotted focus
+        // rectangle is the opposite of the background's colour.
+        painter.setPen(widget.palette().color(widget.foregroundRole()));
+        painter.setBackground(widget.palette().brush(widget.backgroundRole()));
+        painter.setFont(widget.font());
+        draw(painter);
+        painter.end();
+        picture = pixels;
+    }
+    QPainter(&widget).drawPixmap(0, 0, picture);
 }
 
 Qt::CursorShape cursorOf(layout::Cursor cursor)

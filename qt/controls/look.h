@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <string_view>
 
 #include "look/look_rules.h"
@@ -14,6 +15,8 @@
 
 class QApplication;
 class QPainter;
+class QPixmap;
+class QWidget;
 
 namespace controls {
 
@@ -61,6 +64,17 @@ Qt::CursorShape cursorOf(layout::Cursor cursor);
 // Fills the rectangles of a look rule (a panel's rings, a bevel's lines, a
 // group box's frame) in their colours, in order.
 void paintFills(QPainter& painter, const std::vector<look::Fill>& fills);
+
+// Paints a widget whose look is costly to draw. At a whole-numbered scale
+// the look is drawn into `picture`, a picture of the widget's own pixels,
+// when `changed` says so or the widget's size or scale moved, and copied
+// from then on; at a fractional scale, where the widget's pixels need not
+// start on whole pixels of a picture, it is drawn where it stands. A
+// see-through picture shows what lies beneath wherever the look leaves a
+// pixel, as the widget drawn in place does; the painter starts with the
+// widget's pen, background and font either way.
+void paintFromPicture(QWidget& widget, QPixmap& picture, bool changed, bool seeThrough,
+                      const std::function<void(QPainter&)>& draw);
 
 // The classic widget style, the system colours of the scheme, the fonts and
 // the tooltip timing, for the whole application.
