@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <utility>
 
 namespace controls {
 
@@ -65,7 +66,8 @@ void TButton::changeEvent(QEvent* event)
     // was drawn with.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange
         || event->type() == QEvent::StyleChange)
-        lookPixels_ = QPixmap();
+        for (Look& look : looks_)
+            look.pixels = QPixmap();
     QPushButton::changeEvent(event);
 }
 
@@ -74,15 +76,25 @@ void TButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    // The look is drawn anew when the button's state changes, and copied
+    // The look is drawn when the button's state first takes it, and copied
     // from then on: the style's bevels and the caption cost several times
     // the copy, and a screen coming back shows its buttons as they were. The
     // picture starts see-through: a pressed button at scale 3 leaves its last
     // column to what lies beneath.
     const LookKey key{option.state, option.features, text()};
-    paintFromPicture(*this, lookPixels_, !(key == lookKey_), true,
+    if (!(looks_[0].key == key)) {
+        std::swap(looks_[0], looks_[1]);
+        if (!(looks_[0].key == key))
+            looks_[0] = {.key = key, .pixels = QPixmap()};
+        // Only the look of the other enabled state is kept, for the home
+        // screen's buttons under an overlay and out again: kept for every
+        // focus and press, a second picture of every button clicked would
+        // take more memory than the copies save.
+        if ((looks_[1].key.state & QStyle::State_Enabled) == (key.state & QStyle::State_Enabled))
+            looks_[1].pixels = QPixmap();
+    }
+    paintFromPicture(*this, looks_[0].pixels, false, true,
                      [&](QPainter& painter) { paintLook(painter, option); });
-    lookKey_ = key;
 }
 
 void TButton::paintLook(QPainter& painter, const QStyleOptionButton& option) const

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <array>
 #include <functional>
 
 #include "look.h"
@@ -45,9 +46,17 @@ private:
         bool operator==(const LookKey&) const = default;
     };
 
+    // A look and its picture; a picture not drawn yet is null.
+    struct Look {
+        LookKey key;
+        QPixmap pixels;
+    };
+
     TextLook look_;
-    LookKey lookKey_;
-    QPixmap lookPixels_;
+    // The look on show and, when it differs in whether the button is
+    // enabled, the one before it: a button disabled under an overlay and
+    // enabled again copies both.
+    std::array<Look, 2> looks_;
 };
 
 }  // namespace controls

@@ -624,16 +624,18 @@ void ControlsTest::buttonEdges()
     QVERIFY(showsAt(paint(*button), points, colours));
 }
 
-// A button's look in one state, then changed to another: it must show what
-// a button that was never in the first state shows in the second.
+// A button's look through a row of changes: after the last it must show
+// what a button made in that state shows, though it showed others before,
+// the same one among them.
 using ButtonChange = std::function<void(controls::TButton&)>;
 
 void ControlsTest::buttonsRepaintEveryChangeOfState_data()
 {
-    QTest::addColumn<ButtonChange>("first");
-    QTest::addColumn<ButtonChange>("then");
+    QTest::addColumn<QList<ButtonChange>>("changes");
+    QTest::addColumn<ButtonChange>("fresh");
     const ButtonChange resting = [](controls::TButton&) {};
     const ButtonChange focused = [](controls::TButton& b) { b.setFocus(); };
+    const ButtonChange unfocused = [](controls::TButton& b) { b.clearFocus(); };
     const ButtonChange pressed = [](controls::TButton& b) {
         b.setFocus();
         b.setDown(true);
@@ -643,26 +645,40 @@ void ControlsTest::buttonsRepaintEveryChangeOfState_data()
         b.setDown(false);
     };
     const ButtonChange disabled = [](controls::TButton& b) { b.setEnabled(false); };
+    const ButtonChange enabled = [](controls::TButton& b) { b.setEnabled(true); };
     const ButtonChange recaptioned = [](controls::TButton& b) { b.setText("Caprivi-Zipfel <-"); };
-    QTest::newRow("resting, then focused") << resting << focused;
-    QTest::newRow("focused, then pressed") << focused << pressed;
-    QTest::newRow("pressed, then let go") << pressed << letGo;
-    QTest::newRow("resting, then disabled") << resting << disabled;
-    QTest::newRow("resting, then a new caption") << resting << recaptioned;
     const ButtonChange repainted = [](controls::TButton& b) {
         QPalette colours = b.palette();
         colours.setColor(QPalette::Button, QColor(200, 220, 240));
         b.setPalette(colours);
     };
-    QTest::newRow("resting, then new colours") << resting << repainted;
+    const ButtonChange restingAgain = [](controls::TButton& b) {
+        b.setDown(false);
+        b.clearFocus();
+    };
+    QTest::newRow("resting, then focused") << QList{resting, focused} << focused;
+    QTest::newRow("focused, then pressed") << QList{focused, pressed} << pressed;
+    QTest::newRow("pressed, then let go") << QList{pressed, letGo} << letGo;
+    QTest::newRow("resting, then disabled") << QList{resting, disabled} << disabled;
+    QTest::newRow("resting, then a new caption") << QList{resting, recaptioned} << recaptioned;
+    QTest::newRow("resting, then new colours") << QList{resting, repainted} << repainted;
+    // Back to a look shown before: under an overlay and out again.
+    QTest::newRow("disabled, then enabled again") << QList{resting, disabled, enabled} << resting;
+    QTest::newRow("focused, let go, focused again") << QList{focused, unfocused, focused} << focused;
+    QTest::newRow("three looks, then the first") << QList{resting, focused, pressed, restingAgain} << resting;
+    // A look shown before, but drawn in the colours before the last change.
+    QTest::newRow("new colours while disabled, then enabled")
+        << QList{resting, disabled, repainted, enabled} << repainted;
+    QTest::newRow("a new caption while focused, then let go")
+        << QList{resting, focused, recaptioned, unfocused} << recaptioned;
 }
 
 void ControlsTest::buttonsRepaintEveryChangeOfState()
 {
-    QFETCH(ButtonChange, first);
-    QFETCH(ButtonChange, then);
+    QFETCH(QList<ButtonChange>, changes);
+    QFETCH(ButtonChange, fresh);
     // The button's pixels after each change in turn.
-    const auto shown = [](const std::vector<ButtonChange>& changes) {
+    const auto shown = [](const QList<ButtonChange>& changes) {
         std::vector<QImage> shots;
         QWidget window;
         auto* button = new controls::TButton("Caprivi-Zipfel ->", controls::textLookOf(layout::sansBold13), &window);
@@ -677,12 +693,12 @@ void ControlsTest::buttonsRepaintEveryChangeOfState()
         }
         return shots;
     };
-    const std::vector<QImage> changed = shown({first, then});
-    const std::vector<QImage> fresh = shown({then});
-    QCOMPARE(changed.size(), 2u);
-    QCOMPARE(fresh.size(), 1u);
-    QVERIFY(changed[1] != changed[0]);
-    QCOMPARE(changed[1], fresh[0]);
+    const std::vector<QImage> changed = shown(changes);
+    const std::vector<QImage> made = shown({fresh});
+    QCOMPARE(changed.size(), std::size_t(changes.size()));
+    QCOMPARE(made.size(), 1u);
+    QVERIFY(changed.back() != changed[changed.size() - 2]);
+    QCOMPARE(changed.back(), made[0]);
 }
 
 void ControlsTest::buttonsClickOnEnterAndSpace_data()
