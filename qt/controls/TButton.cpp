@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <utility>
 
 namespace controls {
 
@@ -76,24 +75,18 @@ void TButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    // The look is drawn when the button's state first takes it, and copied
-    // from then on: the style's bevels and the caption cost several times
-    // the copy, and a screen coming back shows its buttons as they were. The
-    // picture starts see-through: a pressed button at scale 3 leaves its last
-    // column to what lies beneath.
+    // The look is drawn when the button's state takes it, and copied from
+    // then on: the style's bevels and the caption cost several times the
+    // copy, and a screen coming back shows its buttons as they were. The
+    // last look of each enabled state is kept: the home screen's buttons
+    // are disabled under an overlay and enabled again when it shuts. The
+    // picture starts see-through: a pressed button at scale 3 leaves its
+    // last column to what lies beneath.
     const LookKey key{option.state, option.features, text()};
-    if (!(looks_[0].key == key)) {
-        std::swap(looks_[0], looks_[1]);
-        if (!(looks_[0].key == key))
-            looks_[0] = {.key = key, .pixels = QPixmap()};
-        // Only the look of the other enabled state is kept, for the home
-        // screen's buttons under an overlay and out again: kept for every
-        // focus and press, a second picture of every button clicked would
-        // take more memory than the copies save.
-        if ((looks_[1].key.state & QStyle::State_Enabled) == (key.state & QStyle::State_Enabled))
-            looks_[1].pixels = QPixmap();
-    }
-    paintFromPicture(*this, looks_[0].pixels, false, true,
+    Look& look = looks_[key.state & QStyle::State_Enabled ? 0 : 1];
+    if (!(look.key == key))
+        look = {.key = key, .pixels = QPixmap()};
+    paintFromPicture(*this, look.pixels, false, true,
                      [&](QPainter& painter) { paintLook(painter, option); });
 }
 

@@ -53,9 +53,7 @@ private:
     };
 
     TextLook look_;
-    // The look on show and, when it differs in whether the button is
-    // enabled, the one before it: a button disabled under an overlay and
-    // enabled again copies both.
+    // The last look drawn while enabled, and the last while disabled.
     std::array<Look, 2> looks_;
 };
 

@@ -669,6 +669,12 @@ void ControlsTest::buttonsRepaintEveryChangeOfState_data()
     // A look shown before, but drawn in the colours before the last change.
     QTest::newRow("new colours while disabled, then enabled")
         << QList{resting, disabled, repainted, enabled} << repainted;
+    const ButtonChange repaintedAndDisabled = [repainted, disabled](controls::TButton& b) {
+        repainted(b);
+        disabled(b);
+    };
+    QTest::newRow("new colours while enabled, then disabled again")
+        << QList{resting, disabled, enabled, repainted, disabled} << repaintedAndDisabled;
     QTest::newRow("a new caption while focused, then let go")
         << QList{resting, focused, recaptioned, unfocused} << recaptioned;
 }
