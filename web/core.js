@@ -80,6 +80,7 @@ async function loadCore() {
     click: (row) => exports.click(row),
     choose: (menu, item) => exports.choose(menu, item) !== 0,
     changedRows: () => numbers(exports.changedRows()),
+    rehearse: () => exports.rehearse(),
 
     // Building and focus.
     markBuilt: (row) => exports.markBuilt(row),

@@ -382,6 +382,23 @@ EXPORT(choose) bool choose(int menu, int item)
     return isItem(menu, item) && screen().choose(layout::mainMenu[menu].items[std::size_t(item)].name);
 }
 
+// Every button's click and every menu command, each on a copy of the
+// screen state: nothing the page shows changes. The module's functions are
+// compiled when first called; the visitor's first click finds them ready.
+EXPORT(rehearse) void rehearse()
+{
+    const auto onACopy = [](const auto& step) {
+        navigation::ScreenState copy(screen().values());
+        copy.setObserver(nullptr);
+        step(copy);
+    };
+    for (const ElementId button : navigation::buttonsWithHandlers())
+        onACopy([button](navigation::ScreenState& copy) { copy.click(button); });
+    for (const layout::Menu& menu : layout::mainMenu)
+        for (const layout::MenuItem& item : menu.items)
+            onACopy([&item](navigation::ScreenState& copy) { copy.choose(item.name); });
+}
+
 // The rows that changed since the page last asked, in order (a row may
 // come more than once); reading them empties the queue.
 EXPORT(changedRows) std::uint8_t* changedRows()

@@ -414,6 +414,18 @@ class PresentationWindow {
     whenIdle(drawNext);
   }
 
+  // Once the page is idle, the work of a click is done once where nothing
+  // shows it: every click and menu command on a copy of the screen state,
+  // and the mirroring of no change. The browser compiles a function when it
+  // is first called; the first real click finds the core's and the page's
+  // ready.
+  rehearseClicks() {
+    whenIdle(() => {
+      this.core.rehearse();
+      this.mirrorChanges();
+    });
+  }
+
   // Where a control's box is in the viewport, from the stage's corner and
   // the places of the control and its containers in the client area, times
   // the window's scale.
@@ -553,6 +565,9 @@ async function start() {
       // A picture clicked onto the screen before it was decoded shows now,
       // the others are drawn ahead.
       presentation.drawPicturesOnScreen();
+      // The clicks are rehearsed in the first moment of rest, before any
+      // picture is drawn ahead: once the pictures are drawn, they are too.
+      presentation.rehearseClicks();
       presentation.drawPicturesAhead();
       document.documentElement.dataset.built = 'all';
     }, 0));
