@@ -42,11 +42,12 @@ function fitStage(stage, frame, width, height) {
 }
 
 // What was done on the first frame, in order, for the window to do again:
-// the mouse's button pressed (`{ press }`) or a click (`{ click }`), each
-// with where it was in the viewport, and a key pressed (`{ key }`, the
-// keydown's fields). The window stands where the first frame stood, so a
-// click made again where it was made finds what is there by then: a second
-// click on a screen the first one opened finds that screen.
+// the mouse's button pressed (`{ press }`), let go (`{ release }`) or a
+// click (`{ click }`), each with where it was in the viewport, and a key
+// pressed (`{ key }`, the keydown's fields). The window stands where the
+// first frame stood, so a click made again where it was made finds what is
+// there by then: a second click on a screen the first one opened finds
+// that screen.
 const firstFrameInput = [];
 
 (() => {
@@ -69,6 +70,13 @@ const firstFrameInput = [];
     if (event.button === 0) firstFrameInput.push({ press: [event.clientX, event.clientY] });
   });
   stage.addEventListener('click', (event) => firstFrameInput.push({ click: [event.clientX, event.clientY] }));
+  // Let go anywhere: a press still held when the window takes over ends
+  // on the window.
+  const pointerUp = (event) => {
+    if (!document.body.contains(stage)) document.removeEventListener('pointerup', pointerUp, true);
+    else if (event.button === 0) firstFrameInput.push({ release: [event.clientX, event.clientY] });
+  };
+  document.addEventListener('pointerup', pointerUp, true);
   // Keys the window answers are kept, and do nothing now (Tab would leave
   // the page); the browser's own, with Ctrl or the Command key, stay its.
   const keyDown = (event) => {

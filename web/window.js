@@ -291,32 +291,55 @@ class PresentationWindow {
   // lets it pass clicks it, as the browser does for a key of its own); the
   // mouse's button pressed where it was, which opens a menu on its title
   // and shuts an open menu elsewhere; a click where it was, on whatever is
-  // there now.
+  // there now. A press still held ends on the window: the browser makes no
+  // click of it, as what was pressed has gone, so the window makes it where
+  // the mouse is let go on the button now under the press.
   repeatFirstFrameInput(input) {
-    for (const { press, click, key } of input) {
+    let held = null;
+    for (const { press, release, click, key } of input) {
       if (key) {
         const target = document.activeElement || document.body;
         const event = new KeyboardEvent('keydown', { ...key, bubbles: true, cancelable: true });
         if (target.dispatchEvent(event) && ['Enter', ' '].includes(key.key) && target.tagName === 'BUTTON') target.click();
         continue;
       }
+      if (release) {
+        held = null;
+        continue;
+      }
       const [x, y] = press || click;
-      const target = document.elementFromPoint(x, y);
-      if (!target || !this.stage.contains(target)) continue;
+      const found = document.elementFromPoint(x, y);
+      const target = found && this.stage.contains(found) ? found : null;
+      if (press) held = target;
+      if (!target) continue;
       if (press) {
         const title = target.closest('.menu-title');
         if (title) title.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, cancelable: true, button: 0 }));
         else if (this.menu.open >= 0 && !target.closest('.menu-popup')) this.menu.close(true);
         continue;
       }
-      const button = target.closest('button');
-      if (!button) {
-        target.click();
-      } else if (!button.disabled) {
-        const row = this.rowOf(button);
-        if (row >= 0) this.focusRow(row);
-        button.click();
-      }
+      this.clickOn(target);
+    }
+    const pressed = held && held.closest('button');
+    if (!pressed) return;
+    const letGo = (event) => {
+      if (event.button !== 0) return;
+      document.removeEventListener('pointerup', letGo, true);
+      if (event.target.closest && event.target.closest('button') === pressed) this.clickOn(pressed);
+    };
+    document.addEventListener('pointerup', letGo, true);
+  }
+
+  // A click on `target` as the mouse makes it: a button takes the focus
+  // first, a disabled one takes nothing.
+  clickOn(target) {
+    const button = target.closest('button');
+    if (!button) {
+      target.click();
+    } else if (!button.disabled) {
+      const row = this.rowOf(button);
+      if (row >= 0) this.focusRow(row);
+      button.click();
     }
   }
 

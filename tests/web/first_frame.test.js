@@ -131,6 +131,17 @@ describe('what is done on the first frame', () => {
     assert.equal(await page.locator(`.menu-title[data-name="${name}"]`).getAttribute('aria-expanded'), 'true');
   };
   const shownAre = (...names) => async (page) => assert.deepEqual(await shownOf(page, watched), names);
+  // The mouse's button pressed on the first frame's button, let go later.
+  const pressOn = (name) => async (page) => {
+    const box = await page.locator(`.first-frame [data-for="${name}"]`).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+  };
+  const letGoOn = (name) => async (page) => {
+    const box = await page.locator(`[data-name="${name}"]`).boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.up();
+  };
   const cases = [
     { what: 'a button clicked', act: clickOn('bAnsiedlung'), then: shownAre('gbBesiedelung') },
     { what: 'the Info button clicked', act: clickOn('bImpressum'), then: shownAre('pImpressum') },
@@ -154,14 +165,40 @@ describe('what is done on the first frame', () => {
       then: async (page) => assert.equal(await focusedName(page), 'bVerteilung'),
     },
     { what: 'Enter on the first button', act: press('Enter'), then: shownAre('gbBesiedelung') },
+    // A click begun on the first frame and ended on the window: the
+    // browser makes no click of it, as the button pressed has gone.
+    {
+      what: 'a button pressed, and let go on it once the window stands',
+      act: pressOn('bVerteilung'),
+      later: letGoOn('bVerteilung'),
+      then: async (page) => {
+        await shownAre('gbVerteilung')(page);
+        assert.equal(await focusedName(page), '');
+      },
+    },
+    { what: 'a button pressed, and let go on another', act: pressOn('bVerteilung'), later: letGoOn('bAnsiedlung'), then: shownAre() },
+    {
+      what: 'a button pressed and let go off it, later pressed off it and let go on it',
+      act: async (page) => {
+        await pressOn('bVerteilung')(page);
+        await page.mouse.move(987, 640);
+        await page.mouse.up();
+      },
+      later: async (page) => {
+        await page.mouse.down();
+        await letGoOn('bVerteilung')(page);
+      },
+      then: shownAre(),
+    },
   ];
-  for (const { what, act, then } of cases)
+  for (const { what, act, later, then } of cases)
     it(`is done once the window stands: ${what}`, async () => {
       const { page, errors } = await openHeld(browser, { width: 992, height: 645 });
       try {
         await act(page);
         await page.evaluate(() => globalThis.releaseCore());
         await page.waitForFunction(windowStands);
+        if (later) await later(page);
         await then(page);
         assert.deepEqual(errors, []);
       } finally {

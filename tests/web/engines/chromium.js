@@ -40,9 +40,9 @@ export function pageMethods(page, report, errorText) {
     screenshotIsDevicePixels: true,
     evaluate: (expression) => page.evaluate(expression),
     goto: (url) => page.goto(url),
-    async pointer(x, y, press) {
-      if (press) await page.mouse.click(x, y);
-      else await page.mouse.move(x, y);
+    async pointer(x, y, buttonSteps) {
+      await page.mouse.move(x, y);
+      for (const step of buttonSteps) await (step === 'down' ? page.mouse.down() : page.mouse.up());
     },
   };
 }

@@ -126,12 +126,24 @@ class Session {
 
   // The pointer moves to (x, y), presses and releases the left button.
   async click(x, y) {
-    await this.#driver.pointer(Math.round(x), Math.round(y), true);
-    await this.#collect();
+    await this.#pointer(x, y, ['down', 'up']);
   }
 
   async move(x, y) {
-    await this.#driver.pointer(Math.round(x), Math.round(y), false);
+    await this.#pointer(x, y, []);
+  }
+
+  // The pointer moves to (x, y) and presses the left button, or lets it go.
+  async mouseDown(x, y) {
+    await this.#pointer(x, y, ['down']);
+  }
+
+  async mouseUp(x, y) {
+    await this.#pointer(x, y, ['up']);
+  }
+
+  async #pointer(x, y, buttonSteps) {
+    await this.#driver.pointer(Math.round(x), Math.round(y), buttonSteps);
     await this.#collect();
   }
 

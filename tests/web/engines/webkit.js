@@ -133,9 +133,11 @@ export async function launchWebKit({ width, height, ratio, locale, room }, repor
         await command('POST', '/execute/sync', { script: `(${keepErrors})()`, args: [] });
       },
       collect,
-      async pointer(x, y, press) {
+      // The driver keeps the button's state from one list of actions to
+      // the next: a press and its release may come in two.
+      async pointer(x, y, buttonSteps) {
         const steps = [{ type: 'pointerMove', duration: 0, origin: 'viewport', x, y }];
-        if (press) steps.push({ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 });
+        for (const step of buttonSteps) steps.push({ type: step === 'down' ? 'pointerDown' : 'pointerUp', button: 0 });
         await actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: steps }]);
       },
       async key(modifiers, key) {
