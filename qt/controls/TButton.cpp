@@ -86,8 +86,7 @@ void TButton::paintEvent(QPaintEvent*)
     Look& look = looks_[key.state & QStyle::State_Enabled ? 0 : 1];
     if (!(look.key == key))
         look = {.key = key, .pixels = QPixmap()};
-    paintFromPicture(*this, look.pixels, false, true,
-                     [&](QPainter& painter) { paintLook(painter, option); });
+    paintFromPicture(*this, look.pixels, true, [&](QPainter& painter) { paintLook(painter, option); });
 }
 
 void TButton::paintLook(QPainter& painter, const QStyleOptionButton& option) const

@@ -29,9 +29,10 @@ void TLabel::paintEvent(QPaintEvent*)
     // The text is shaped and drawn once and copied from then on: a screen
     // of labels, such as the credits, comes back at the cost of the copies.
     const bool rightToLeft = rightToLeft_ && QLocale().textDirection() == Qt::RightToLeft;
-    paintFromPicture(*this, lookPixels_, lookRightToLeft_ != rightToLeft, false,
-                     [&](QPainter& painter) { paintLook(painter, rightToLeft); });
+    if (lookRightToLeft_ != rightToLeft)
+        lookPixels_ = QPixmap();
     lookRightToLeft_ = rightToLeft;
+    paintFromPicture(*this, lookPixels_, false, [&](QPainter& painter) { paintLook(painter, rightToLeft); });
 }
 
 void TLabel::paintLook(QPainter& painter, bool rightToLeft) const

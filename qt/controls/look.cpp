@@ -56,7 +56,7 @@ void paintFills(QPainter& painter, const std::vector<look::Fill>& fills)
         painter.fillRect(fill.rect.left, fill.rect.top, fill.rect.width, fill.rect.height, colourOf(fill.colour));
 }
 
-void paintFromPicture(QWidget& widget, QPixmap& picture, bool changed, bool seeThrough,
+void paintFromPicture(QWidget& widget, QPixmap& picture, bool seeThrough,
                       const std::function<void(QPainter&)>& draw)
 {
     const qreal ratio = widget.devicePixelRatioF();
@@ -65,7 +65,7 @@ void paintFromPicture(QWidget& widget, QPixmap& picture, bool changed, bool seeT
         draw(painter);
         return;
     }
-    if (changed || picture.isNull() || picture.devicePixelRatio() != ratio
+    if (picture.isNull() || picture.devicePixelRatio() != ratio
         || picture.deviceIndependentSize() != QSizeF(widget.size())) {
         QPixmap pixels(widget.size() * int(ratio));
         pixels.setDevicePixelRatio(ratio);

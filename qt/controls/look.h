@@ -67,13 +67,14 @@ void paintFills(QPainter& painter, const std::vector<look::Fill>& fills);
 
 // Paints a widget whose look is costly to draw. At a whole-numbered scale
 // the look is drawn into `picture`, a picture of the widget's own pixels,
-// when `changed` says so or the widget's size or scale moved, and copied
-// from then on; at a fractional scale, where the widget's pixels need not
-// start on whole pixels of a picture, it is drawn where it stands. A
-// see-through picture shows what lies beneath wherever the look leaves a
-// pixel, as the widget drawn in place does; the painter starts with the
-// widget's pen, background and font either way.
-void paintFromPicture(QWidget& widget, QPixmap& picture, bool changed, bool seeThrough,
+// when the picture is empty (the widget empties it when its look changes)
+// or the widget's size or scale moved, and copied from then on; at a
+// fractional scale, where the widget's pixels need not start on whole
+// pixels of a picture, it is drawn where it stands. A see-through picture
+// shows what lies beneath wherever the look leaves a pixel, as the widget
+// drawn in place does; the painter starts with the widget's pen,
+// background and font either way.
+void paintFromPicture(QWidget& widget, QPixmap& picture, bool seeThrough,
                       const std::function<void(QPainter&)>& draw);
 
 // The classic widget style, the system colours of the scheme, the fonts and
