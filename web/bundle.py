@@ -95,6 +95,24 @@ def manifest(data: list[str]) -> str:
     return "const embeddedBlocks = [\n  " + ",\n  ".join(entries) + ",\n];\n"
 
 
+# Every character of the page within Latin-1: a browser then keeps the
+# whole file as text of one byte per character. Chromium turns the whole
+# file into text before it parses its first tag, and one character beyond
+# Latin-1 anywhere in it makes that markedly slower (bench/README.md). The
+# markup and the style say any other character by its code; a script
+# cannot everywhere, so the build stops and names it.
+def markup_in_latin1(text: str) -> str:
+    return "".join(c if ord(c) <= 0xFF else f"&#x{ord(c):X};" for c in text)
+
+
+def style_in_latin1(text: str) -> str:
+    return "".join(c if ord(c) <= 0xFF else f"\\{ord(c):x} " for c in text)
+
+
+def beyond_latin1(text: str) -> list[str]:
+    return sorted({f"U+{ord(c):04X}" for c in text if ord(c) > 0xFF})
+
+
 def main() -> int:
     lists = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
     module, out = pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
@@ -103,10 +121,15 @@ def main() -> int:
         first_frame = json.loads(pathlib.Path(sys.argv[4]).read_text(encoding="utf-8"))
     with tempfile.TemporaryDirectory() as workdir:
         style = font_faces(lists["fonts"], pathlib.Path(workdir))
-    style += (WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"]
+    style = style_in_latin1(style + (WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"])
     data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
     data += picture_blocks(lists["pictures"])
     first_script = (WEB / "first_frame.js").read_text(encoding="utf-8")
+    for name in ["first_frame.js", *SCRIPTS]:
+        if beyond := beyond_latin1((WEB / name).read_text(encoding="utf-8")):
+            print(f"bundle: web/{name} has characters beyond Latin-1 ({', '.join(beyond)}); "
+                  "write them as escapes", file=sys.stderr)
+            return 1
     script = "(() => {\n'use strict';\n" + manifest(data) + "\n".join(
         (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
     policy = "; ".join([
@@ -119,11 +142,14 @@ def main() -> int:
         "form-action 'none'",
     ])
     page = (WEB / "page.html").read_text(encoding="utf-8")
-    for placeholder, value in [("@POLICY@", policy), ("<title></title>", f"<title>{html.escape(first_frame['title'])}</title>"),
+    for placeholder, value in [("@POLICY@", policy), ("<title></title>", f"<title>{markup_in_latin1(html.escape(first_frame['title']))}</title>"),
                                ("@ICON@", base64_of(pathlib.Path(lists["icon"]).read_bytes())),
-                               ("@STYLE@", style), ("@FIRST_FRAME@", first_frame["markup"]),
+                               ("@STYLE@", style), ("@FIRST_FRAME@", markup_in_latin1(first_frame["markup"])),
                                ("@FIRST_SCRIPT@", first_script), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
         page = page.replace(placeholder, value, 1)
+    if beyond := beyond_latin1(page):
+        print(f"bundle: the page has characters beyond Latin-1 ({', '.join(beyond)})", file=sys.stderr)
+        return 1
     encoded = page.encode("utf-8")
     if len(encoded) > LIMIT:
         print(f"bundle: the page is {len(encoded)} bytes, more than {LIMIT}", file=sys.stderr)

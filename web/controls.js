@@ -148,7 +148,8 @@ function captionWithAccessKey(marked) {
 
 // The letter of a key press, for an access key: the character typed, as
 // the keyboard's layout has it; else, where a held Option key turned it into
-// a sign (a Mac types "∂" for Option+D), the letter of the physical key.
+// a sign (a Mac types the partial-differential sign for Option+D), the
+// letter of the physical key.
 function accessLetter(event) {
   if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
   const physical = /^Key([A-Z])$/.exec(event.code || '');
