@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Puts the page together as one self-contained file: the page's markup,
 style and script, the core's WebAssembly module, the faces cut to the
-characters the presentation uses (WOFF2, in the style's @font-face rules)
-and the built-in pictures, the binary parts as base64 in data blocks that
-never run. A Content-Security-Policy admits only this file's own scripts and
-style (by their hashes), the module compiled from its bytes, and the faces,
-pictures and icon inside it: no connection, no outside script, style, font
-or picture.
+characters the presentation uses (WOFF2) and the built-in pictures, the
+binary parts as base64 in data blocks that never run. A
+Content-Security-Policy admits only this file's own scripts and style (by
+their hashes), the module compiled from its bytes, and the pictures and icon
+inside it: no connection, no outside script, style, font or picture. The
+faces are made from their bytes by the page's first script, which no policy
+of fonts concerns.
 
     web/bundle.py LISTS.json MODULE.wasm OUT.html [FIRST_FRAME.json]
 
@@ -55,12 +56,15 @@ def used_characters() -> str:
     return "".join(sorted(characters))
 
 
-def font_faces(fonts: list[dict], workdir: pathlib.Path) -> str:
-    """The faces as @font-face rules with their bytes in the rule: the
-    first frame's text needs them before any script runs."""
+def face_blocks(fonts: list[dict], workdir: pathlib.Path) -> list[str]:
+    """The faces as data blocks, each with the family it stands in for and
+    its weight. They come ahead of the first frame's script, which makes
+    each face from its bytes at once (web/first_frame.js): a face a style
+    rule names is read only in tasks of its own, after the parser has gone
+    on through the page's main script."""
     text_file = workdir / "characters.txt"
     text_file.write_text(used_characters(), encoding="utf-8")
-    rules = []
+    blocks = []
     for font in fonts:
         cut = workdir / (pathlib.Path(font["file"]).stem + ".woff2")
         subprocess.run(
@@ -68,10 +72,10 @@ def font_faces(fonts: list[dict], workdir: pathlib.Path) -> str:
              "--layout-features=kern", "--drop-tables+=BDF,FFTM"],
             check=True)
         weight = "bold" if font["bold"] else "normal"
-        rules.append(
-            f'@font-face {{ font-family: "{font["family"]}"; font-weight: {weight}; font-display: block; '
-            f'src: url(data:font/woff2;base64,{base64_of(cut.read_bytes())}) format("woff2"); }}')
-    return "\n".join(rules) + "\n"
+        blocks.append(
+            f'<script type="application/octet-stream" data-face="{html.escape(font["family"])}" '
+            f'data-weight="{weight}">{base64_of(cut.read_bytes())}</script>')
+    return blocks
 
 
 def picture_blocks(pictures: list[str]) -> list[str]:
@@ -120,8 +124,8 @@ def main() -> int:
     if len(sys.argv) > 4:
         first_frame = json.loads(pathlib.Path(sys.argv[4]).read_text(encoding="utf-8"))
     with tempfile.TemporaryDirectory() as workdir:
-        style = font_faces(lists["fonts"], pathlib.Path(workdir))
-    style = style_in_latin1(style + (WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"])
+        faces = face_blocks(lists["fonts"], pathlib.Path(workdir))
+    style = style_in_latin1((WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"])
     data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
     data += picture_blocks(lists["pictures"])
     first_script = (WEB / "first_frame.js").read_text(encoding="utf-8")
@@ -130,14 +134,13 @@ def main() -> int:
             print(f"bundle: web/{name} has characters beyond Latin-1 ({', '.join(beyond)}); "
                   "write them as escapes", file=sys.stderr)
             return 1
-    script = "(() => {\n'use strict';\n" + manifest(data) + "\n".join(
+    script = "(() => {\n'use strict';\n" + manifest(faces + data) + "\n".join(
         (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {sha256_source(first_script)} {sha256_source(script)} 'wasm-unsafe-eval'",
         f"style-src {sha256_source(style)}",
         "img-src data:",
-        "font-src data:",
         "base-uri 'none'",
         "form-action 'none'",
     ])
@@ -145,7 +148,7 @@ def main() -> int:
     for placeholder, value in [("@POLICY@", policy), ("<title></title>", f"<title>{markup_in_latin1(html.escape(first_frame['title']))}</title>"),
                                ("@ICON@", base64_of(pathlib.Path(lists["icon"]).read_bytes())),
                                ("@STYLE@", style), ("@FIRST_FRAME@", markup_in_latin1(first_frame["markup"])),
-                               ("@FIRST_SCRIPT@", first_script), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
+                               ("@FACES@", "\n".join(faces)), ("@FIRST_SCRIPT@", first_script), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
         page = page.replace(placeholder, value, 1)
     if beyond := beyond_latin1(page):
         print(f"bundle: the page has characters beyond Latin-1 ({', '.join(beyond)})", file=sys.stderr)

@@ -4,18 +4,6 @@
 // The page takes its fixed tables once and asks it everything else; it keeps
 // no fact of its own about the screens (web/core_exports.cpp).
 
-// The bytes of a data block of this file: a script element of a type that
-// never runs, holding base64.
-function embeddedBytes(block) {
-  if (!block) return null;
-  const base64 = block.textContent.trim();
-  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
-  const binary = atob(base64);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  return bytes;
-}
-
 // The module asks for three functions of the system interface it was built
 // against (closing, seeking and writing files); it never calls them, as it
 // reads and writes nothing, and each answers "not supported".

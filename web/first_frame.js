@@ -9,6 +9,37 @@
 // A browser without scripts never shows it; one without WebAssembly, which
 // could never run the presentation, drops it at once.
 
+// The bytes of a data block of this file: a script element of a type that
+// never runs, holding base64.
+function embeddedBytes(block) {
+  if (!block) return null;
+  const base64 = block.textContent.trim();
+  if (typeof Uint8Array.fromBase64 === 'function') return Uint8Array.fromBase64(base64);
+  const binary = atob(base64);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+// The faces, each made from the bytes of its data block and added to the
+// page's, for the first frame and the window alike. A face made from bytes
+// is read at once in Chromium, so the first frame can show in the next
+// frame the browser draws; elsewhere it is read soon after. A face whose
+// bytes the browser cannot read stays in the page's faces, failed: the
+// first frame then never shows, and the page says why once its script
+// runs.
+function addFaces() {
+  if (typeof FontFace !== 'function') return;
+  for (const block of document.querySelectorAll('script[data-face]')) {
+    try {
+      document.fonts.add(new FontFace(block.dataset.face, embeddedBytes(block), { weight: block.dataset.weight }));
+    } catch {
+      // Bytes that are no base64 at all: no face, which the page reports
+      // as a damaged file.
+    }
+  }
+}
+
 // The part of the viewport nothing of the device covers: all of it, but
 // for a phone's notch and home bar where the browser reports them.
 function safeArea() {
@@ -50,6 +81,8 @@ function fitStage(stage, frame, width, height) {
 // that screen.
 const firstFrameInput = [];
 
+addFaces();
+
 (() => {
   const stage = document.querySelector('.stage.first-frame');
   if (!stage) return;
@@ -58,13 +91,25 @@ const firstFrameInput = [];
     return;
   }
   fitStage(stage, stage.firstElementChild, Number(stage.dataset.width), Number(stage.dataset.height));
-  // Shown whole, once the faces are read and the flag decoded: never a
-  // frame with the text left out or in another face. A browser that cannot
-  // read the faces shows none; the page says so once its script runs.
-  const pictures = [...stage.querySelectorAll('img')].map((image) => image.decode().catch(() => {}));
-  Promise.all([...document.fonts].map((face) => face.load()))
-    .then(() => Promise.all(pictures))
-    .then(() => { stage.hidden = false; }, () => stage.remove());
+  // Shown whole, once the faces are read and the flag is in: never a
+  // frame with the text left out or in another face. Where both are ready
+  // already, at once, so the frame the browser draws next is this one (a
+  // picture marked for decoding in step is drawn in that frame); else once
+  // the faces are read and the flag decoded. A file without its faces, or a
+  // browser that cannot read them, shows none; the page says so once its
+  // script runs.
+  const faces = [...document.fonts];
+  const images = [...stage.querySelectorAll('img')];
+  if (faces.length === 0) {
+    stage.remove();
+  } else if (faces.every((face) => face.status === 'loaded') && images.every((image) => image.complete)) {
+    stage.hidden = false;
+  } else {
+    const pictures = images.map((image) => image.decode().catch(() => {}));
+    Promise.all(faces.map((face) => face.load()))
+      .then(() => Promise.all(pictures))
+      .then(() => { stage.hidden = false; }, () => stage.remove());
+  }
   // A button clicks as the mouse is let go; a menu opens as it is pressed.
   stage.addEventListener('pointerdown', (event) => {
     if (event.button === 0) firstFrameInput.push({ press: [event.clientX, event.clientY] });

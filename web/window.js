@@ -2,10 +2,10 @@
 // every control built from the core's layout rows, a click going to the
 // core's handler and the rows it changed mirrored at once.
 
-// The faces, from the file's own style (@font-face rules with their bytes);
-// a browser that cannot read them cannot show the presentation's text as it
-// is laid out. A style the policy refused, its text changed in a download,
-// brings none.
+// The faces, made from the file's data blocks by its first script
+// (web/first_frame.js); a browser that cannot read them cannot show the
+// presentation's text as it is laid out. Bytes changed in a download are
+// found before this, by their checksum.
 async function loadFonts() {
   const faces = [...document.fonts];
   if (faces.length === 0) throw new StartFailure('damaged');

@@ -15,19 +15,24 @@ import { engineNames, launch } from './index.js';
 
 const page = fs.readFileSync(pagePath, 'latin1');
 
-// A block of data whose text changes in one character in its middle.
-function damaged(text) {
-  const start = text.indexOf('<script type="application/octet-stream" data-picture=');
+// The first block of data of a kind (its attribute) with one character of
+// its text changed, 2000 characters in.
+const damaged = (kind) => (text) => {
+  const start = text.indexOf(`<script type="application/octet-stream" ${kind}=`);
+  assert.notEqual(start, -1, `a block with ${kind}`);
   const at = text.indexOf('>', start) + 2000;
   return text.slice(0, at) + (text[at] === 'A' ? 'B' : 'A') + text.slice(at + 1);
-}
+};
 
 const cases = [
   { what: 'WebAssembly refused by the page\'s policy', change: (text) => text.replace(" 'wasm-unsafe-eval'", ''),
     kind: 'webAssemblyRefused', says: /verweigert ihr WebAssembly/ },
   { what: 'the file cut short in a download', change: (text) => text.slice(0, Math.floor(text.length * 0.6)),
     kind: 'damaged', says: /unvollständig oder beschädigt/ },
-  { what: 'a picture damaged in the file', change: damaged, kind: 'damaged', says: /unvollständig oder beschädigt/ },
+  { what: 'a picture damaged in the file', change: damaged('data-picture'), kind: 'damaged', says: /unvollständig oder beschädigt/ },
+  // Read ahead of everything else, for the first frame, which then never
+  // shows.
+  { what: 'a face damaged in the file', change: damaged('data-face'), kind: 'damaged', says: /unvollständig oder beschädigt/ },
 ];
 
 let folder;
