@@ -99,22 +99,27 @@ def manifest(data: list[str]) -> str:
     return "const embeddedBlocks = [\n  " + ",\n  ".join(entries) + ",\n];\n"
 
 
-# Every character of the page within Latin-1: a browser then keeps the
-# whole file as text of one byte per character. Chromium turns the whole
-# file into text before it parses its first tag, and one character beyond
-# Latin-1 anywhere in it makes that markedly slower (bench/README.md). The
-# markup and the style say any other character by its code; a script
-# cannot everywhere, so the build stops and names it.
-def markup_in_latin1(text: str) -> str:
-    return "".join(c if ord(c) <= 0xFF else f"&#x{ord(c):X};" for c in text)
+# Every character of the page within ASCII, which browsers read into text
+# quickest: Chromium turns the whole file into text before it parses its
+# first tag, and any other character in it makes that markedly slower
+# (bench/README.md). Markup, style and scripts each say any other character
+# by its code, in their own way. A script's escapes are its UTF-16 code
+# units, which stand for the same characters in strings, templates,
+# regular expressions and names; only a template's raw text would differ,
+# and no script reads that.
+def markup_in_ascii(text: str) -> str:
+    return "".join(c if c.isascii() else f"&#x{ord(c):X};" for c in text)
 
 
-def style_in_latin1(text: str) -> str:
-    return "".join(c if ord(c) <= 0xFF else f"\\{ord(c):x} " for c in text)
+def style_in_ascii(text: str) -> str:
+    return "".join(c if c.isascii() else f"\\{ord(c):x} " for c in text)
 
 
-def beyond_latin1(text: str) -> list[str]:
-    return sorted({f"U+{ord(c):04X}" for c in text if ord(c) > 0xFF})
+def script_in_ascii(text: str) -> str:
+    def escaped(c: str) -> str:
+        units = c.encode("utf-16-be")
+        return "".join(f"\\u{units[i]:02X}{units[i + 1]:02X}" for i in range(0, len(units), 2))
+    return "".join(c if c.isascii() else escaped(c) for c in text)
 
 
 def main() -> int:
@@ -125,17 +130,12 @@ def main() -> int:
         first_frame = json.loads(pathlib.Path(sys.argv[4]).read_text(encoding="utf-8"))
     with tempfile.TemporaryDirectory() as workdir:
         faces = face_blocks(lists["fonts"], pathlib.Path(workdir))
-    style = style_in_latin1((WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"])
+    style = style_in_ascii((WEB / "page.css").read_text(encoding="utf-8") + first_frame["style"])
     data = [f'<script type="application/octet-stream" data-core>{base64_of(module.read_bytes())}</script>']
     data += picture_blocks(lists["pictures"])
-    first_script = (WEB / "first_frame.js").read_text(encoding="utf-8")
-    for name in ["first_frame.js", *SCRIPTS]:
-        if beyond := beyond_latin1((WEB / name).read_text(encoding="utf-8")):
-            print(f"bundle: web/{name} has characters beyond Latin-1 ({', '.join(beyond)}); "
-                  "write them as escapes", file=sys.stderr)
-            return 1
-    script = "(() => {\n'use strict';\n" + manifest(faces + data) + "\n".join(
-        (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n"
+    first_script = script_in_ascii((WEB / "first_frame.js").read_text(encoding="utf-8"))
+    script = script_in_ascii("(() => {\n'use strict';\n" + manifest(faces + data) + "\n".join(
+        (WEB / name).read_text(encoding="utf-8") for name in SCRIPTS) + "\n})();\n")
     policy = "; ".join([
         "default-src 'none'",
         f"script-src {sha256_source(first_script)} {sha256_source(script)} 'wasm-unsafe-eval'",
@@ -144,16 +144,13 @@ def main() -> int:
         "base-uri 'none'",
         "form-action 'none'",
     ])
-    page = (WEB / "page.html").read_text(encoding="utf-8")
-    for placeholder, value in [("@POLICY@", policy), ("<title></title>", f"<title>{markup_in_latin1(html.escape(first_frame['title']))}</title>"),
+    page = markup_in_ascii((WEB / "page.html").read_text(encoding="utf-8"))
+    for placeholder, value in [("@POLICY@", policy), ("<title></title>", f"<title>{markup_in_ascii(html.escape(first_frame['title']))}</title>"),
                                ("@ICON@", base64_of(pathlib.Path(lists["icon"]).read_bytes())),
-                               ("@STYLE@", style), ("@FIRST_FRAME@", markup_in_latin1(first_frame["markup"])),
+                               ("@STYLE@", style), ("@FIRST_FRAME@", markup_in_ascii(first_frame["markup"])),
                                ("@FACES@", "\n".join(faces)), ("@FIRST_SCRIPT@", first_script), ("@DATA@", "\n".join(data)), ("@SCRIPT@", script)]:
         page = page.replace(placeholder, value, 1)
-    if beyond := beyond_latin1(page):
-        print(f"bundle: the page has characters beyond Latin-1 ({', '.join(beyond)})", file=sys.stderr)
-        return 1
-    encoded = page.encode("utf-8")
+    encoded = page.encode("ascii")
     if len(encoded) > LIMIT:
         print(f"bundle: the page is {len(encoded)} bytes, more than {LIMIT}", file=sys.stderr)
         return 1
