@@ -288,25 +288,24 @@ async function visits(ratio, count, names) {
   const floor = { frame: [], handled: [] };
   const screenful = { frame: [], handled: [] };
   let captions = [];
-  let memory;
-  let minimalMemory;
+  const memories = [];
+  const minimalMemories = [];
   try {
     for (let browser = 0; browser < 3; ++browser) browsers.push(await openBrowser({ deviceScaleFactor: ratio }));
     const [presentation, minimal, twin] = browsers;
     for (let run = 0; run < count; ++run) {
-      const last = run === count - 1;
       const visit = await timedClicks(presentation, pageUrl,
         () => document.documentElement.dataset.built === 'all', async (page) => {
           const done = [];
           for (const name of names) done.push(await step(page, name));
           return done;
-        }, last);
+        }, true);
       captions = visit.steps.map((s) => s.caption);
       visit.times.forEach((time, i) => {
         perStep[i].push(time.frame);
         handledPerStep[i].push(time.handled);
       });
-      if (last) memory = visit.memory;
+      memories.push(visit.memory);
 
       const clicks = await timedClicks(minimal, minimalUrl, () => document.readyState === 'complete',
         async (page) => {
@@ -314,12 +313,12 @@ async function visits(ratio, count, names) {
           for (let click = 0; click < floorClicks; ++click)
             done.push({ caption: `minimal page's click ${click + 1}`, ...await pressAndRelease(page, '.button') });
           return done;
-        }, last);
+        }, true);
       for (const time of clicks.times) {
         floor.frame.push(time.frame);
         floor.handled.push(time.handled);
       }
-      if (last) minimalMemory = clicks.memory;
+      minimalMemories.push(clicks.memory);
 
       const screenfuls = await timedClicks(twin, screenfulUrl, () => document.readyState === 'complete',
         async (page) => {
@@ -342,7 +341,15 @@ async function visits(ratio, count, names) {
     seen.set(name, times);
     return `${captions[i]} ${times === 1 ? 'first' : times === 2 ? 'again' : times === 3 ? '3rd time' : `${times}th time`}`;
   });
-  return { labels, perStep, handledPerStep, floor, screenful, memory, minimalMemory };
+  // Each figure's median over the dumps, one after each visit: a single
+  // dump moves by several MiB from run to run with what the renderer still
+  // holds at that moment.
+  const medianOfEach = (dumps) => Object.fromEntries(Object.keys(dumps[0]).map((key) => [key, median(dumps.map((dump) => dump[key]))]));
+  const extras = memories.map((dump, i) => dump.footprint - minimalMemories[i].footprint);
+  return {
+    labels, perStep, handledPerStep, floor, screenful,
+    memory: medianOfEach(memories), minimalMemory: medianOfEach(minimalMemories), extras,
+  };
 }
 
 async function main() {
@@ -365,7 +372,7 @@ async function main() {
     console.log(`  in Firefox:     presentation ${ms(firefox.presentation)}   minimal page ${ms(firefox.minimal)}   `
       + `ratio ${(firefox.presentation / firefox.minimal).toFixed(2)}   (${firefoxVersion()}; no target)`);
 
-    const { labels, perStep, handledPerStep, floor, screenful, memory, minimalMemory } = await visits(ratio, visitCount, names);
+    const { labels, perStep, handledPerStep, floor, screenful, memory, minimalMemory, extras } = await visits(ratio, visitCount, names);
     const medians = perStep.map(median);
     const handledMedians = handledPerStep.map(median);
     const worst = medians.indexOf(Math.max(...medians));
@@ -390,6 +397,8 @@ async function main() {
     const allowed = targets.memoryOverMinimal[ratio];
     console.log(`memory after the clicks: renderer's private footprint ${mib(memory.footprint)}, `
       + `minimal page's ${mib(minimalMemory.footprint)}, +${mib(extra)}   (target <= +${mib(allowed)}: ${verdict(extra <= allowed)})`);
+    console.log(`                 medians of ${extras.length} dumps, one after each visit; over the minimal page's after each: `
+      + extras.map((bytes) => `+${(bytes / 1048576).toFixed(1)}`).join(', ') + ' MiB');
     console.log(`                 JS heap ${mib(memory.heapUsed)} used of ${mib(memory.heapTotal)} `
       + `(minimal page's ${mib(minimalMemory.heapUsed)} of ${mib(minimalMemory.heapTotal)})`);
     console.log('each click: to the frame, median and slowest of the visits; to the end of its handling, median');
