@@ -30,8 +30,7 @@ const cases = [
   { what: 'the file cut short in a download', change: (text) => text.slice(0, Math.floor(text.length * 0.6)),
     kind: 'damaged', says: /unvollständig oder beschädigt/ },
   { what: 'a picture damaged in the file', change: damaged('data-picture'), kind: 'damaged', says: /unvollständig oder beschädigt/ },
-  // Read ahead of everything else, for the first frame, which then never
-  // shows.
+  // Its bytes are read ahead of everything else, for the first frame.
   { what: 'a face damaged in the file', change: damaged('data-face'), kind: 'damaged', says: /unvollständig oder beschädigt/ },
 ];
 
