@@ -68,8 +68,12 @@ describe('the typical visit', () => {
     const notice = page.getByRole('dialog', { name: 'Information' });
     await notice.waitFor();
     const closed = page.waitForEvent('close');
-    await notice.getByRole('button', { name: 'OK' }).click();
+    // The page may be gone before the browser acknowledges the click that
+    // closed it: that is the one way the click may fail.
+    const click = notice.getByRole('button', { name: 'OK' }).click().then(() => null, (error) => error);
     await closed;
+    const failure = await click;
+    assert.ok(failure === null || /has been closed/.test(failure.message), failure?.message);
     assert.deepEqual(errors, []);
   });
 });
