@@ -188,6 +188,7 @@ class PresentationWindow {
   // Mirrors every row the core changed, building the rest of the window
   // first when a change reaches a control not built yet.
   mirrorChanges() {
+    this.putPicturesBack();
     const changed = [...new Set(this.core.changedRows())];
     // The core already says whether the focused control still takes input:
     // it lets go of the focus before the page changes, which spares the
@@ -400,6 +401,7 @@ class PresentationWindow {
   // the decoded pixels are let go; a new scale or screen decodes them
   // again. A later call starts over.
   drawPicturesAhead() {
+    this.putPicturesBack();
     const round = (this.drawingAhead || 0) + 1;
     this.drawingAhead = round;
     delete document.documentElement.dataset.pictures;
@@ -416,7 +418,9 @@ class PresentationWindow {
           if (!row) {
             if (whole) {
               for (const picture of this.pictures.values()) picture.pixels = picture.seeThrough = undefined;
-              document.documentElement.dataset.pictures = 'drawn';
+              this.showPicturesUnseen(round).then(() => {
+                if (this.drawingAhead === round) document.documentElement.dataset.pictures = 'drawn';
+              });
             }
             return;
           }
@@ -435,6 +439,56 @@ class PresentationWindow {
       whenIdle(drawNext);
     };
     whenIdle(drawNext);
+  }
+
+  // Chromium hands a canvas's pixels to its compositor afresh the first
+  // two times the canvas comes on screen, and the compositor reads them
+  // through the first time it draws them: a map's first showing took 45-60
+  // ms at a pixel ratio of 2, a later one 20. Once every picture is drawn
+  // ahead, the hidden ones are laid twice for two frames under the window,
+  // in a layer of their own that it covers whole. The window then has a
+  // filter that changes nothing (`opacity(1)`): the browser cannot tell
+  // that it hides what lies under it, so draws that too rather than leave
+  // it out. A change of the screen meanwhile puts them back first. Only
+  // then are the pictures drawn (`data-pictures`). Other engines are left
+  // alone: in WebKit the filter moves the window's edge where it falls
+  // between device pixels.
+  async showPicturesUnseen(round) {
+    if (!navigator.userAgentData?.brands?.some((brand) => brand.brand === 'Chromium')) return;
+    const frames = (count) => new Promise((done) => {
+      const next = () => (count-- > 0 ? requestAnimationFrame(next) : done());
+      next();
+    });
+    for (let time = 0; time < 2; ++time) {
+      const hidden = this.core.rows.filter((row) => row.kind === 'Image' && this.elements[row.row]
+        && !this.core.onScreen(row.row) && this.elements[row.row].drawn).map((row) => this.elements[row.row]);
+      if (!hidden.length || !this.stage.isConnected) return;
+      const bed = element('div', 'unseen-pictures');
+      bed.setAttribute('aria-hidden', 'true');
+      bed.style.transform = this.frame.style.transform;
+      // Each keeps its place by a mark left there.
+      const unseen = { bed, homes: hidden.map((canvas) => [canvas, document.createComment('')]) };
+      for (const [canvas, mark] of unseen.homes) canvas.replaceWith(mark);
+      bed.append(...hidden);
+      this.stage.insertBefore(bed, this.frame);
+      this.frame.style.filter = 'opacity(1)';
+      this.unseen = unseen;
+      await frames(2);
+      // Put back already by a change of the screen, or drawn anew.
+      if (this.unseen !== unseen || this.drawingAhead !== round) return;
+      this.putPicturesBack();
+      await frames(1);
+      if (this.drawingAhead !== round) return;
+    }
+  }
+
+  // The pictures laid under the window back in their places.
+  putPicturesBack() {
+    if (!this.unseen) return;
+    for (const [canvas, mark] of this.unseen.homes) mark.replaceWith(canvas);
+    this.unseen.bed.remove();
+    this.unseen = null;
+    this.frame.style.filter = '';
   }
 
   // Once the page is idle, the work of a click is done once where nothing

@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { openBrowser, openPage, windowSize } from './browser.js';
-import { decodePng, pagePicturePixels } from './png.js';
+import { holdUnseenPictures } from './engines/in_page.js';
+import { decodePng, differences, pagePicturePixels } from './png.js';
 
 const viewports = [
   { what: 'the window\'s own size', width: 992, height: 645, ratio: 1, fills: 'both' },
@@ -206,6 +207,40 @@ describe('fitting the window to the viewport', () => {
       await page.close();
     }
   });
+
+  // Once drawn, the hidden pictures lie for a few frames under the window,
+  // which has a filter then that changes nothing, for the browser to take
+  // them in. Held there, the screen must show exactly what it shows at
+  // rest, and they must be back in their places after.
+  const laidUnder = [
+    { what: 'the window\'s own size', viewport: windowSize, ratio: 1 },
+    { what: 'the window\'s size at ratio 2', viewport: windowSize, ratio: 2 },
+    { what: 'a 1024 × 768 screen at ratio 2', viewport: { width: 1024, height: 768 }, ratio: 2 },
+    { what: 'a 1920 × 1080 projector', viewport: { width: 1920, height: 1080 }, ratio: 1 },
+  ];
+  for (const { what, viewport, ratio } of laidUnder)
+    it(`changes no pixel while the hidden pictures lie under the window, in ${what}`, async () => {
+      const browser = await browserFor(ratio);
+      const { page, errors } = await openPage(browser, { viewport, initScript: holdUnseenPictures });
+      try {
+        await page.locator('.unseen-pictures').waitFor({ state: 'attached' });
+        const under = await page.locator('.unseen-pictures canvas').evaluateAll((canvases) => canvases.map((c) => c.dataset.name));
+        for (const name of ['KarteMisc1', 'KarteMisc2'])
+          assert.ok(under.includes(name), `${name} lies under the window (${under.join(', ')})`);
+        const held = decodePng(await page.screenshot());
+        await page.evaluate(() => window.letUnseenPicturesGo());
+        await page.waitForFunction(() => document.documentElement.dataset.pictures === 'drawn');
+        assert.equal(await page.locator('.unseen-pictures').count(), 0);
+        const rest = decodePng(await page.screenshot());
+        assert.deepEqual(differences(held, rest), { count: 0, box: null });
+        await page.getByRole('button', { name: 'Verteilung', exact: true }).click();
+        await page.getByRole('button', { name: 'Karte: Landverteilung 1902', exact: true }).click();
+        assert.equal(await mapDifferences(page, ratio), '');
+        assert.deepEqual(errors, []);
+      } finally {
+        await page.close();
+      }
+    });
 
   it('draws text anew at a larger scale, not as an enlarged picture', () => {
     const share = (width, ratio) => shares.get(viewports.find((v) => v.width === width && v.ratio === ratio));

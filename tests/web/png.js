@@ -79,3 +79,20 @@ export async function pagePicturePixels(evaluate, file) {
   for (let i = 0; i < words.length; ++i) words[i] = (bytes[4 * i] << 16) | (bytes[4 * i + 1] << 8) | bytes[4 * i + 2];
   return { width, height, words };
 }
+
+// How many pixels of two pictures differ, and within which box; a picture
+// of another size differs everywhere.
+export function differences(a, b) {
+  if (a.width !== b.width || a.height !== b.height)
+    return { count: Math.max(a.width * a.height, b.width * b.height), box: { width: b.width, height: b.height } };
+  let count = 0;
+  let box = null;
+  for (let y = 0; y < a.height; ++y)
+    for (let x = 0; x < a.width; ++x)
+      if (a.at(x, y) !== b.at(x, y)) {
+        ++count;
+        box = box ? { left: Math.min(box.left, x), top: Math.min(box.top, y), right: Math.max(box.right, x),
+          bottom: Math.max(box.bottom, y) } : { left: x, top: y, right: x, bottom: y };
+      }
+  return { count, box };
+}

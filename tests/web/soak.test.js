@@ -17,7 +17,7 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 
 import { focusedName, openBrowser, openPage, shown, shownOf, watched, windowSize } from './browser.js';
-import { decodePng } from './png.js';
+import { decodePng, differences } from './png.js';
 
 const events = 2000;
 const defaultSeed = 20261215;
@@ -71,23 +71,6 @@ function settled(page) {
       });
     }, 0));
   }), watched);
-}
-
-// How many pixels of two pictures differ, and within which box; a picture
-// of another size differs everywhere.
-function differences(a, b) {
-  if (a.width !== b.width || a.height !== b.height)
-    return { count: Math.max(a.width * a.height, b.width * b.height), box: { width: b.width, height: b.height } };
-  let count = 0;
-  let box = null;
-  for (let y = 0; y < a.height; ++y)
-    for (let x = 0; x < a.width; ++x)
-      if (a.at(x, y) !== b.at(x, y)) {
-        ++count;
-        box = box ? { left: Math.min(box.left, x), top: Math.min(box.top, y), right: Math.max(box.right, x),
-          bottom: Math.max(box.bottom, y) } : { left: x, top: y, right: x, bottom: y };
-      }
-  return { count, box };
 }
 
 describe('rough use', () => {

@@ -8,9 +8,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
-import { decodePng, pagePicturePixels } from '../png.js';
+import { decodePng, differences, pagePicturePixels } from '../png.js';
 import { engineNames, launch } from './index.js';
-import { controlsNotWhereReported, cutTexts, picturesOffDevicePixels } from './in_page.js';
+import { controlsNotWhereReported, cutTexts, holdUnseenPictures, picturesOffDevicePixels } from './in_page.js';
 import { clickOn, pageUrl, rectOf, shownOnceSettled, watched } from './page.js';
 
 // WebKitGTK's window is never narrower than 447 pixels: its phone is that wide.
@@ -161,4 +161,64 @@ for (const engine of engineNames)
           assert.deepEqual(session.errors(), []);
         });
       });
+  });
+
+// Once drawn, the hidden pictures lie for a few frames under the window
+// in Chromium, which has a filter then that changes nothing there. Held
+// there, the screen shows exactly what it shows at rest, and they are back
+// in their places after. A window resized draws them anew and lays them
+// there again. Elsewhere (in WebKit the filter moves an edge of the window
+// that falls between device pixels) they are never laid there.
+describe('chromium: the hidden pictures under the window', () => {
+  it('change no pixel, laid there anew for a window resized to a 1024 × 768 projector', async () => {
+    const session = await launch('chromium', { width: 992, height: 645, room: { width: 1024, height: 768 } });
+    try {
+      const drawn = () => document.documentElement.dataset.pictures === 'drawn';
+      await session.open(pageUrl, { ready: drawn });
+      await session.evaluate(holdUnseenPictures);
+      await session.resize(1024, 768);
+      const under = await session.waitFor(() => [...document.querySelectorAll('.unseen-pictures canvas')]
+        .map((canvas) => canvas.dataset.name).join(' '));
+      assert.match(under, /KarteMisc1.*KarteMisc2/);
+      const held = decodePng(await session.screenshot());
+      await session.evaluate(() => { window.letUnseenPicturesGo(); });
+      await session.waitFor(drawn);
+      assert.equal(await session.evaluate(() => document.querySelectorAll('.unseen-pictures').length), 0);
+      const rest = decodePng(await session.screenshot());
+      assert.deepEqual(differences(held, rest), { count: 0, box: null });
+      await clickOn(session, '[data-name="bVerteilung"]');
+      await clickOn(session, '[data-name="bKarte1"]');
+      assert.deepEqual(await shownOnceSettled(session, watched, ['gbVerteilung', 'iKarte1']), ['gbVerteilung', 'iKarte1']);
+      assert.equal(await stretchedOnceDifferences(session, 'KarteMisc1', 'map_1902.jpg'), '');
+      assert.deepEqual(session.errors(), []);
+    } finally {
+      await session.close();
+    }
+  });
+});
+
+for (const engine of engineNames.filter((name) => name !== 'chromium'))
+  describe(`${engine}: the hidden pictures`, () => {
+    it('are never laid under the window, nor is its filter set, as the pictures are drawn anew', async () => {
+      const session = await launch(engine, { width: 992, height: 645, room: { width: 1024, height: 768 } });
+      try {
+        const drawn = () => document.documentElement.dataset.pictures === 'drawn';
+        await session.open(pageUrl, { ready: drawn });
+        await session.evaluate(() => {
+          window.laidUnder = [];
+          new MutationObserver((records) => {
+            for (const record of records) {
+              if (record.target.matches('.window') && record.target.style.filter) window.laidUnder.push('a filter');
+              if ([...record.addedNodes].some((node) => node.classList?.contains('unseen-pictures'))) window.laidUnder.push('a layer');
+            }
+          }).observe(document.querySelector('.stage'), { childList: true, attributes: true, subtree: true, attributeFilter: ['style'] });
+        });
+        await session.resize(1024, 768);
+        await session.waitFor(() => document.querySelector('.window').style.transform !== '');
+        await session.waitFor(drawn);
+        assert.deepEqual(await session.evaluate(() => window.laidUnder), []);
+      } finally {
+        await session.close();
+      }
+    });
   });

@@ -51,12 +51,13 @@ export function controlsNotWhereReported() {
 }
 
 // Every picture on screen whose canvas is not exactly the device pixels
-// its box covers, or whose box does not lie on whole device pixels.
+// its box covers, or whose box does not lie on whole device pixels. The
+// hidden pictures laid under the window for a few frames are not on screen.
 export function picturesOffDevicePixels() {
   const wrong = [];
   const ratio = devicePixelRatio;
   for (const canvas of document.querySelectorAll('canvas.image')) {
-    if (!canvas.checkVisibility()) continue;
+    if (!canvas.checkVisibility() || canvas.closest('.unseen-pictures')) continue;
     if (!canvas.drawn) {
       wrong.push(`${canvas.dataset.name}: not drawn`);
       continue;
@@ -69,4 +70,23 @@ export function picturesOffDevicePixels() {
       wrong.push(`${canvas.dataset.name}: ${canvas.width} × ${canvas.height} on device pixels ${edges.map((edge) => edge.toFixed(2))}`);
   }
   return wrong;
+}
+
+// Holds the hidden pictures under the window the next time the page lays
+// them there, until `letUnseenPicturesGo()`: the first frame the page asks
+// for once they lie there waits until then; every other frame comes as
+// asked.
+export function holdUnseenPictures() {
+  const ask = window.requestAnimationFrame.bind(window);
+  let held = null;
+  let holding = true;
+  window.requestAnimationFrame = (work) => {
+    if (!holding || held || !document.querySelector('.unseen-pictures')) return ask(work);
+    held = work;
+    return 0;
+  };
+  window.letUnseenPicturesGo = () => {
+    holding = false;
+    if (held) ask(held);
+  };
 }
