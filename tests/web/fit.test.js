@@ -23,12 +23,13 @@ const viewports = [
 ];
 
 // Where every control on screen, the menu bar and its titles lie within
-// the window, in CSS pixels.
+// the window, in CSS pixels. (The hidden pictures laid under the window
+// for a few frames are not on screen.)
 const controlBoxes = (page) => page.evaluate(() => {
   const frame = document.querySelector('.window').getBoundingClientRect();
   const boxes = {};
   for (const control of document.querySelectorAll('[data-name], .menu-bar')) {
-    if (!control.checkVisibility()) continue;
+    if (!control.checkVisibility() || control.closest('.unseen-pictures')) continue;
     const box = control.getBoundingClientRect();
     boxes[control.dataset.name || 'the menu bar'] = [box.left - frame.left, box.top - frame.top, box.width, box.height];
   }

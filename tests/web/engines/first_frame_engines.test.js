@@ -58,9 +58,10 @@ const firstFrameShown = () => {
 // Where each named control's top left corner is, by the attribute that
 // names it. (A label sized to its text is as wide as the engine sets the
 // text; the first frame's are as wide as Chromium set it when the file was
-// built.)
+// built. The hidden pictures laid under the window for a few frames are
+// not on screen.)
 const placesBy = (attribute) => Object.fromEntries([...document.querySelectorAll(`.stage [${attribute}]`)]
-  .filter((control) => control.checkVisibility())
+  .filter((control) => control.checkVisibility() && !control.closest('.unseen-pictures'))
   .map((control) => {
     const { left, top } = control.getBoundingClientRect();
     return [control.getAttribute(attribute), { left, top }];

@@ -37,11 +37,12 @@ export function cutTexts() {
 // Every button, memo and picture on screen and in use that the engine does
 // not find at the middle of the box it reports for it: where a click, a tap
 // or a screen reader's touch would look for it. (A screen covered by a
-// topic screen is out of use.)
+// topic screen is out of use; the hidden pictures laid under the window
+// for a few frames are not on screen.)
 export function controlsNotWhereReported() {
   const wrong = [];
   for (const control of document.querySelectorAll('.button, .memo, .image')) {
-    if (!control.checkVisibility() || control.closest('[inert]') || control.disabled) continue;
+    if (!control.checkVisibility() || control.closest('[inert], .unseen-pictures') || control.disabled) continue;
     const box = control.getBoundingClientRect();
     const found = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
     if (!found || !control.contains(found))
