@@ -57,6 +57,8 @@ class PresentationWindow {
     this.children = core.rows.map(() => []);
     for (const row of core.rows) if (row.parent >= 0) this.children[row.parent].push(row.row);
     this.dialogueOpen = false;
+    // The hidden pictures laid under the window, while they lie there.
+    this.unseen = null;
 
     this.stage = element('div', 'stage');
     this.frame = element('div', 'window');

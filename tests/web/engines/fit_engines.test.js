@@ -169,12 +169,14 @@ for (const engine of engineNames)
 // in their places after. A window resized draws them anew and lays them
 // there again. Elsewhere (in WebKit the filter moves an edge of the window
 // that falls between device pixels) they are never laid there.
+// Every picture drawn ahead and, in Chromium, laid under the window.
+const picturesDrawn = () => document.documentElement.dataset.pictures === 'drawn';
+
 describe('chromium: the hidden pictures under the window', () => {
   it('change no pixel, laid there anew for a window resized to a 1024 × 768 projector', async () => {
     const session = await launch('chromium', { width: 992, height: 645, room: { width: 1024, height: 768 } });
     try {
-      const drawn = () => document.documentElement.dataset.pictures === 'drawn';
-      await session.open(pageUrl, { ready: drawn });
+      await session.open(pageUrl, { ready: picturesDrawn });
       await session.evaluate(holdUnseenPictures);
       await session.resize(1024, 768);
       const under = await session.waitFor(() => [...document.querySelectorAll('.unseen-pictures canvas')]
@@ -182,7 +184,7 @@ describe('chromium: the hidden pictures under the window', () => {
       assert.match(under, /KarteMisc1.*KarteMisc2/);
       const held = decodePng(await session.screenshot());
       await session.evaluate(() => { window.letUnseenPicturesGo(); });
-      await session.waitFor(drawn);
+      await session.waitFor(picturesDrawn);
       assert.equal(await session.evaluate(() => document.querySelectorAll('.unseen-pictures').length), 0);
       const rest = decodePng(await session.screenshot());
       assert.deepEqual(differences(held, rest), { count: 0, box: null });
@@ -202,8 +204,7 @@ for (const engine of engineNames.filter((name) => name !== 'chromium'))
     it('are never laid under the window, nor is its filter set, as the pictures are drawn anew', async () => {
       const session = await launch(engine, { width: 992, height: 645, room: { width: 1024, height: 768 } });
       try {
-        const drawn = () => document.documentElement.dataset.pictures === 'drawn';
-        await session.open(pageUrl, { ready: drawn });
+        await session.open(pageUrl, { ready: picturesDrawn });
         await session.evaluate(() => {
           window.laidUnder = [];
           new MutationObserver((records) => {
@@ -215,7 +216,7 @@ for (const engine of engineNames.filter((name) => name !== 'chromium'))
         });
         await session.resize(1024, 768);
         await session.waitFor(() => document.querySelector('.window').style.transform !== '');
-        await session.waitFor(drawn);
+        await session.waitFor(picturesDrawn);
         assert.deepEqual(await session.evaluate(() => window.laidUnder), []);
       } finally {
         await session.close();
