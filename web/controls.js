@@ -29,19 +29,48 @@ function place(target, left, top, width, height) {
   if (height !== undefined) target.style.height = `${height}px`;
 }
 
-// Filled rectangles of a look rule, each a box of its own, below whatever
-// the control holds. Screen readers pass them by.
-function paintFills(into, fills, className) {
-  const layer = element('span', className ? `fills ${className}` : 'fills');
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+// Filled rectangles of a look rule, in their order, as one drawing the
+// control's size below whatever the control holds: a path for each run of
+// rectangles of one colour. Chromium rasterizes one drawing far quicker
+// than a box for every line of an edge. Screen readers pass it by.
+function paintFills(into, fills, className, width, height) {
+  const layer = document.createElementNS(svgNamespace, 'svg');
+  layer.setAttribute('class', className ? `fills ${className}` : 'fills');
+  layer.setAttribute('width', width);
+  layer.setAttribute('height', height);
   layer.setAttribute('aria-hidden', 'true');
-  for (const fill of fills) {
-    const box = element('span', 'fill');
-    place(box, fill.left, fill.top, fill.width, fill.height);
-    box.style.backgroundColor = colourCss(fill.rgb);
-    layer.append(box);
-  }
+  drawFills(layer, fills);
   into.append(layer);
   return layer;
+}
+
+// Rectangles added to a drawing as a group, shown or hidden as one.
+function fillGroup(layer, fills, className) {
+  const group = document.createElementNS(svgNamespace, 'g');
+  group.setAttribute('class', className);
+  drawFills(group, fills);
+  layer.append(group);
+}
+
+function drawFills(into, fills) {
+  let path = null;
+  let colour = '';
+  let outline = '';
+  for (const fill of fills) {
+    const css = colourCss(fill.rgb);
+    if (css !== colour) {
+      if (path) path.setAttribute('d', outline);
+      path = document.createElementNS(svgNamespace, 'path');
+      path.setAttribute('fill', css);
+      into.append(path);
+      colour = css;
+      outline = '';
+    }
+    outline += `M${fill.left} ${fill.top}h${fill.width}v${fill.height}h${-fill.width}z`;
+  }
+  if (path) path.setAttribute('d', outline);
 }
 
 // The classic raised (or pressed) button edge, two lines deep, as the
@@ -167,7 +196,10 @@ const cursorsCss = { Arrow: 'default', HandPoint: 'pointer', Help: 'help', Cross
 function buildPanel(row, core) {
   const panel = element('div', 'control panel');
   panel.style.backgroundColor = colourCss(row.fill);
-  if (row.bevelOuter) panel.edges = paintFills(panel, core.panelEdges(core.width(row.row), row.height, row.bevelWidth));
+  if (row.bevelOuter) {
+    const width = core.width(row.row);
+    panel.edges = paintFills(panel, core.panelEdges(width, row.height, row.bevelWidth), '', width, row.height);
+  }
   if (row.accessibleName && !row.decoration) {
     panel.setAttribute('role', 'group');
     panel.setAttribute('aria-label', row.accessibleName);
@@ -179,7 +211,8 @@ function buildGroupBox(row, core) {
   const box = element('div', 'control group-box');
   box.style.backgroundColor = colourCss(row.background);
   const line = lineOf(row.font);
-  paintFills(box, core.groupBoxFrame(core.width(row.row), row.height, line.height));
+  const width = core.width(row.row);
+  paintFills(box, core.groupBoxFrame(width, row.height, line.height), '', width, row.height);
   const caption = core.captionOf(row.row);
   if (caption) {
     const behind = element('span', 'group-box-caption');
@@ -202,25 +235,15 @@ function buildButton(row, core) {
   // At rest a raised edge over the whole button; focused, a black frame
   // around it with the raised edge inside; pressed while focused, a dark
   // frame inside the black one.
-  paintFills(button, buttonEdgeFills(0, 0, width, row.height, false), 'at-rest');
-  const focused = paintFills(button, core.defaultButtonFrame(width, row.height), 'focused');
-  for (const fill of buttonEdgeFills(1, 1, width - 2, row.height - 2, false)) {
-    const box = element('span', 'fill raised');
-    place(box, fill.left, fill.top, fill.width, fill.height);
-    box.style.backgroundColor = colourCss(fill.rgb);
-    focused.append(box);
-  }
-  for (const fill of [
-    { left: 1, top: 1, width: width - 2, height: 1 },
-    { left: 1, top: row.height - 2, width: width - 2, height: 1 },
-    { left: 1, top: 1, width: 1, height: row.height - 2 },
-    { left: width - 2, top: 1, width: 1, height: row.height - 2 },
-  ]) {
-    const box = element('span', 'fill pressed');
-    place(box, fill.left, fill.top, fill.width, fill.height);
-    box.style.backgroundColor = colourCss(scheme.BtnShadow);
-    focused.append(box);
-  }
+  paintFills(button, buttonEdgeFills(0, 0, width, row.height, false), 'at-rest', width, row.height);
+  const focused = paintFills(button, core.defaultButtonFrame(width, row.height), 'focused', width, row.height);
+  fillGroup(focused, buttonEdgeFills(1, 1, width - 2, row.height - 2, false), 'raised');
+  fillGroup(focused, [
+    { left: 1, top: 1, width: width - 2, height: 1, rgb: scheme.BtnShadow },
+    { left: 1, top: row.height - 2, width: width - 2, height: 1, rgb: scheme.BtnShadow },
+    { left: 1, top: 1, width: 1, height: row.height - 2, rgb: scheme.BtnShadow },
+    { left: width - 2, top: 1, width: 1, height: row.height - 2, rgb: scheme.BtnShadow },
+  ], 'pressed');
   // The dotted focus rectangle, four pixels in.
   const focusRect = element('span', 'focus-rect');
   focusRect.setAttribute('aria-hidden', 'true');
@@ -275,7 +298,7 @@ function buildMemo(row, core) {
   const memo = element('div', 'control memo');
   // The sunken edge, two lines deep, around the white text area.
   const width = core.width(row.row);
-  paintFills(memo, buttonEdgeFills(0, 0, width, row.height, true));
+  paintFills(memo, buttonEdgeFills(0, 0, width, row.height, true), '', width, row.height);
   const area = element('textarea', 'memo-text');
   // Read-only as the desktop's memos are, yet with the caret they show
   // where the focus is: the browser draws none in a read-only text area,
@@ -317,9 +340,8 @@ function buildMemo(row, core) {
 }
 
 function buildShape(row, core) {
-  const namespace = 'http://www.w3.org/2000/svg';
   const width = core.width(row.row);
-  const svg = document.createElementNS(namespace, 'svg');
+  const svg = document.createElementNS(svgNamespace, 'svg');
   svg.setAttribute('class', 'control shape');
   svg.setAttribute('width', width);
   svg.setAttribute('height', row.height);
@@ -331,13 +353,13 @@ function buildShape(row, core) {
   const figure = (inset, colour, radius) => {
     let shape;
     if (row.shape === 'Ellipse') {
-      shape = document.createElementNS(namespace, 'ellipse');
+      shape = document.createElementNS(svgNamespace, 'ellipse');
       shape.setAttribute('cx', width / 2);
       shape.setAttribute('cy', row.height / 2);
       shape.setAttribute('rx', width / 2 - inset);
       shape.setAttribute('ry', row.height / 2 - inset);
     } else {
-      shape = document.createElementNS(namespace, 'rect');
+      shape = document.createElementNS(svgNamespace, 'rect');
       shape.setAttribute('x', inset);
       shape.setAttribute('y', inset);
       shape.setAttribute('width', Math.max(0, width - 2 * inset));
@@ -361,7 +383,8 @@ function buildShape(row, core) {
 function buildBevel(row, core) {
   const bevel = element('div', 'control bevel');
   bevel.setAttribute('aria-hidden', 'true');
-  paintFills(bevel, core.bevelLines(core.width(row.row), row.height, row.bevelTopLine));
+  const width = core.width(row.row);
+  paintFills(bevel, core.bevelLines(width, row.height, row.bevelTopLine), '', width, row.height);
   return bevel;
 }
 

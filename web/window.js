@@ -227,7 +227,7 @@ class PresentationWindow {
       shown.style.width = `${width}px`;
       if (shown.edges) {
         shown.edges.remove();
-        shown.edges = paintFills(shown, core.panelEdges(width, layoutRow.height, layoutRow.bevelWidth));
+        shown.edges = paintFills(shown, core.panelEdges(width, layoutRow.height, layoutRow.bevelWidth), '', width, layoutRow.height);
         shown.prepend(shown.edges);
       }
     }
