@@ -87,3 +87,41 @@ describe('home screen pixels', () => {
       assert.equal(shot.at(point.x, point.y), point.colour, 'the page');
     });
 });
+
+// The focused button held down with the mouse: its black frame with a dark
+// one inside; let go off it (no click), the raised edge inside the black
+// frame again. Read at the button's top left and bottom right corners and
+// one pixel in.
+describe('a focused button held down', () => {
+  const cases = [
+    { what: 'held', inner: { topLeft: 0x808080, bottomRight: 0x808080 } },
+    { what: 'let go off it', inner: { topLeft: 0xffffff, bottomRight: 0x404040 } },
+  ];
+  let browser;
+  let page;
+  let box;
+  const shots = {};
+
+  before(async () => {
+    browser = await openBrowser();
+    ({ page } = await openPage(browser));
+    box = await page.locator('.client-area button[data-name="bAnsiedlung"]').boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    shots.held = decodePng(await page.screenshot());
+    await page.mouse.move(box.x - 20, box.y - 20);
+    await page.mouse.up();
+    shots['let go off it'] = decodePng(await page.screenshot());
+  });
+  after(() => browser.close());
+
+  for (const { what, inner } of cases)
+    it(`shows its frames when ${what}`, () => {
+      const shot = shots[what];
+      const [left, top, right, bottom] = [box.x, box.y, box.x + box.width - 1, box.y + box.height - 1];
+      assert.equal(shot.at(left, top), 0x000000, 'the black frame at the top left');
+      assert.equal(shot.at(right, bottom), 0x000000, 'the black frame at the bottom right');
+      assert.equal(shot.at(left + 1, top + 1), inner.topLeft, 'inside it at the top left');
+      assert.equal(shot.at(right - 1, bottom - 1), inner.bottomRight, 'inside it at the bottom right');
+    });
+});
