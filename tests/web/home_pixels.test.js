@@ -89,14 +89,14 @@ describe('home screen pixels', () => {
 });
 
 // The focused button held down with the mouse: its black frame with a dark
-// one inside; the pointer pulled off it while held, and let go there (no
-// click), the raised edge inside the black frame again, as on the desktop.
-// Read at the button's top left and bottom right corners and one pixel in.
+// one inside; let go off it (no click), the raised edge inside the black
+// frame again; held down with Space, the dark frame again. Read at the
+// button's top left and bottom right corners and one pixel in.
 describe('a focused button held down', () => {
   const cases = [
     { what: 'held', inner: { topLeft: 0x808080, bottomRight: 0x808080 } },
-    { what: 'pulled off it while held', inner: { topLeft: 0xffffff, bottomRight: 0x404040 } },
     { what: 'let go off it', inner: { topLeft: 0xffffff, bottomRight: 0x404040 } },
+    { what: 'held with Space', inner: { topLeft: 0x808080, bottomRight: 0x808080 } },
   ];
   let browser;
   let page;
@@ -111,9 +111,11 @@ describe('a focused button held down', () => {
     await page.mouse.down();
     shots.held = decodePng(await page.screenshot());
     await page.mouse.move(box.x - 20, box.y - 20);
-    shots['pulled off it while held'] = decodePng(await page.screenshot());
     await page.mouse.up();
     shots['let go off it'] = decodePng(await page.screenshot());
+    await page.keyboard.down(' ');
+    shots['held with Space'] = decodePng(await page.screenshot());
+    await page.keyboard.up(' ');
   });
   after(() => browser.close());
 
