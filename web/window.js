@@ -59,6 +59,8 @@ class PresentationWindow {
     this.dialogueOpen = false;
     // The hidden pictures laid under the window, while they lie there.
     this.unseen = null;
+    // The button held down with the mouse and pulled off, while it is.
+    this.pulledOff = null;
 
     this.stage = element('div', 'stage');
     this.frame = element('div', 'window');
@@ -100,6 +102,8 @@ class PresentationWindow {
     }
     this.watchPixelRatio();
     document.addEventListener('keydown', (event) => this.keyDown(event), true);
+    document.addEventListener('keydown', () => this.pushedBackOn(), true);
+    document.addEventListener('pointerup', () => this.pushedBackOn(), true);
     // A press on anything that takes no focus leaves the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
       if (!event.target.closest('button, textarea')) event.preventDefault();
@@ -132,6 +136,23 @@ class PresentationWindow {
     button.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && event.repeat) event.preventDefault();
     });
+    // Held down with the mouse and pulled off, a button looks raised until
+    // the pointer comes back, as the desktop's does; let go off it, it
+    // clicks nothing. Held by Space, it looks pressed wherever the pointer is.
+    button.addEventListener('pointerleave', (event) => {
+      if (event.pointerType !== 'mouse' || !(event.buttons & 1)) return;
+      button.classList.add('pulled-off');
+      this.pulledOff = button;
+    });
+    button.addEventListener('pointerenter', () => this.pushedBackOn());
+  }
+
+  // The button held and pulled off looks pressed again, or, once the mouse's
+  // button is let go or a key pressed, is just a button.
+  pushedBackOn() {
+    if (!this.pulledOff) return;
+    this.pulledOff.classList.remove('pulled-off');
+    this.pulledOff = null;
   }
 
   // Pressing on the panel's own background starts a drag that no control
