@@ -102,8 +102,8 @@ class PresentationWindow {
     }
     this.watchPixelRatio();
     document.addEventListener('keydown', (event) => this.keyDown(event), true);
-    document.addEventListener('keydown', () => this.pushedBackOn(), true);
-    document.addEventListener('pointerup', () => this.pushedBackOn(), true);
+    document.addEventListener('keydown', () => this.backOn(), true);
+    document.addEventListener('pointerup', () => this.backOn(), true);
     // A press on anything that takes no focus leaves the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
       if (!event.target.closest('button, textarea')) event.preventDefault();
@@ -140,16 +140,20 @@ class PresentationWindow {
     // the pointer comes back, as the desktop's does; let go off it, it
     // clicks nothing. Held by Space, it looks pressed wherever the pointer is.
     button.addEventListener('pointerleave', (event) => {
-      if (event.pointerType !== 'mouse' || !(event.buttons & 1)) return;
+      if (event.pointerType !== 'mouse' || !(event.buttons & 1) || !button.matches(':active')) return;
+      this.backOn();
       button.classList.add('pulled-off');
       this.pulledOff = button;
     });
-    button.addEventListener('pointerenter', () => this.pushedBackOn());
+    button.addEventListener('pointerenter', () => {
+      if (this.pulledOff === button) this.backOn();
+    });
   }
 
-  // The button held and pulled off looks pressed again, or, once the mouse's
-  // button is let go or a key pressed, is just a button.
-  pushedBackOn() {
+  // The button held and pulled off looks pressed again as the pointer comes
+  // back to it; once the mouse's button is let go or a key pressed, it is
+  // just a button again.
+  backOn() {
     if (!this.pulledOff) return;
     this.pulledOff.classList.remove('pulled-off');
     this.pulledOff = null;

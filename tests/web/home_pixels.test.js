@@ -90,15 +90,16 @@ describe('home screen pixels', () => {
 
 // The focused button held down with the mouse: its black frame with a dark
 // one inside; pulled off it while held, and let go there (no click), the
-// raised edge inside the black frame, as on the desktop, and brought back
-// on while held, the dark frame again; held down with Space, wherever the
-// pointer is, the dark frame too. Read at the
-// button's top left and bottom right corners and one pixel in.
+// raised edge inside the black frame, as on the desktop (onto another
+// button too), and brought back on while held, the dark frame again; held
+// down with Space, wherever the pointer is, the dark frame too. Read at
+// the button's top left and bottom right corners and one pixel in.
 describe('a focused button held down', () => {
   const cases = [
     { what: 'held', inner: { topLeft: 0x808080, bottomRight: 0x808080 } },
     { what: 'pulled off it while held', inner: { topLeft: 0xffffff, bottomRight: 0x404040 } },
     { what: 'brought back on while held', inner: { topLeft: 0x808080, bottomRight: 0x808080 } },
+    { what: 'pulled onto another button while held', inner: { topLeft: 0xffffff, bottomRight: 0x404040 } },
     { what: 'let go off it', inner: { topLeft: 0xffffff, bottomRight: 0x404040 } },
     { what: 'held with Space', inner: { topLeft: 0x808080, bottomRight: 0x808080 } },
   ];
@@ -118,6 +119,9 @@ describe('a focused button held down', () => {
     shots['pulled off it while held'] = decodePng(await page.screenshot());
     await page.mouse.move(box.x + 5, box.y + 5);
     shots['brought back on while held'] = decodePng(await page.screenshot());
+    const other = await page.locator('.client-area button[data-name="bTatigkeiten"]').boundingBox();
+    await page.mouse.move(other.x + other.width / 2, other.y + other.height / 2);
+    shots['pulled onto another button while held'] = decodePng(await page.screenshot());
     await page.mouse.move(box.x - 20, box.y - 20);
     await page.mouse.up();
     shots['let go off it'] = decodePng(await page.screenshot());
