@@ -19,6 +19,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { openBrowser, pagePath, pageUrl, windowSize } from '../../tests/web/browser.js';
 import { launch } from '../../tests/web/engines/index.js';
+import { firstFrame, median } from './start_up.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const minimalUrl = pathToFileURL(path.join(here, 'minimal.html')).href;
@@ -67,11 +68,6 @@ function readVisit() {
   return names;
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const ms = (value) => `${value.toFixed(1).padStart(6)} ms`;
 const verdict = (met) => (met ? 'met' : 'MISSED');
 
@@ -81,34 +77,17 @@ const settle = (page) => page.evaluate(() => new Promise((done) => {
   requestAnimationFrame(() => requestAnimationFrame(() => done()));
 }));
 
-// From navigation to the first frame with content, as Chromium presented
-// it. The presentation's page shows nothing until its first frame, the
-// home screen written into the file, is shown whole, once its faces are
-// read and its flag decoded, in one step; so its first contentful frame is
-// the whole home screen. The minimal page's is the one with its label.
-async function startUp(context, url) {
-  const page = await context.newPage();
-  await page.goto(url);
-  const handle = await page.waitForFunction(() => {
-    const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    return paint && (paint.presentationTime || paint.startTime);
-  }, null, { polling: 20 });
-  const time = await handle.jsonValue();
-  await page.close();
-  return time;
-}
-
 async function startUps(ratio, runs) {
   const browser = await openBrowser({ deviceScaleFactor: ratio });
   const times = { presentation: [], minimal: [] };
   try {
     // One untimed load of each first: the browser reads each file and
     // sets up its first renderer once.
-    await startUp(browser.context, pageUrl);
-    await startUp(browser.context, minimalUrl);
+    await firstFrame(browser.context, pageUrl);
+    await firstFrame(browser.context, minimalUrl);
     for (let run = 0; run < runs; ++run) {
-      times.minimal.push(await startUp(browser.context, minimalUrl));
-      times.presentation.push(await startUp(browser.context, pageUrl));
+      times.minimal.push(await firstFrame(browser.context, minimalUrl));
+      times.presentation.push(await firstFrame(browser.context, pageUrl));
     }
   } finally {
     await browser.close();
@@ -124,10 +103,10 @@ async function startUps(ratio, runs) {
 // driver reads gives a page's memory: no click or memory figures for it.
 async function firefoxStartUps(ratio, runs) {
   const session = await launch('firefox', { ...windowSize, ratio });
-  const firstFrame = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime || 0;
+  const paintedAt = () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime || 0;
   const startUp = async (url) => {
-    await session.open(url, { ready: firstFrame });
-    return session.evaluate(firstFrame);
+    await session.open(url, { ready: paintedAt });
+    return session.evaluate(paintedAt);
   };
   const times = { presentation: [], minimal: [] };
   try {
