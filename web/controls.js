@@ -31,15 +31,15 @@ function place(target, left, top, width, height) {
 
 const svgNamespace = 'http://www.w3.org/2000/svg';
 
-// Filled rectangles of a look rule, in their order, as one drawing the
-// control's size below whatever the control holds: a path for each run of
+// Filled rectangles of a look rule, in their order, as one drawing as far
+// as they reach, below whatever the control holds: a path for each run of
 // rectangles of one colour. Chromium rasterizes one drawing far quicker
 // than a box for every line of an edge. Screen readers pass it by.
-function paintFills(into, fills, className, width, height) {
+function paintFills(into, fills, className) {
   const layer = document.createElementNS(svgNamespace, 'svg');
   layer.setAttribute('class', className ? `fills ${className}` : 'fills');
-  layer.setAttribute('width', width);
-  layer.setAttribute('height', height);
+  layer.setAttribute('width', Math.max(0, ...fills.map((fill) => fill.left + fill.width)));
+  layer.setAttribute('height', Math.max(0, ...fills.map((fill) => fill.top + fill.height)));
   layer.setAttribute('aria-hidden', 'true');
   drawFills(layer, fills);
   into.append(layer);
@@ -196,10 +196,7 @@ const cursorsCss = { Arrow: 'default', HandPoint: 'pointer', Help: 'help', Cross
 function buildPanel(row, core) {
   const panel = element('div', 'control panel');
   panel.style.backgroundColor = colourCss(row.fill);
-  if (row.bevelOuter) {
-    const width = core.width(row.row);
-    panel.edges = paintFills(panel, core.panelEdges(width, row.height, row.bevelWidth), '', width, row.height);
-  }
+  if (row.bevelOuter) panel.edges = paintFills(panel, core.panelEdges(core.width(row.row), row.height, row.bevelWidth));
   if (row.accessibleName && !row.decoration) {
     panel.setAttribute('role', 'group');
     panel.setAttribute('aria-label', row.accessibleName);
@@ -211,8 +208,7 @@ function buildGroupBox(row, core) {
   const box = element('div', 'control group-box');
   box.style.backgroundColor = colourCss(row.background);
   const line = lineOf(row.font);
-  const width = core.width(row.row);
-  paintFills(box, core.groupBoxFrame(width, row.height, line.height), '', width, row.height);
+  paintFills(box, core.groupBoxFrame(core.width(row.row), row.height, line.height));
   const caption = core.captionOf(row.row);
   if (caption) {
     const behind = element('span', 'group-box-caption');
@@ -235,8 +231,8 @@ function buildButton(row, core) {
   // At rest a raised edge over the whole button; focused, a black frame
   // around it with the raised edge inside; pressed while focused, a dark
   // frame inside the black one.
-  paintFills(button, buttonEdgeFills(0, 0, width, row.height, false), 'at-rest', width, row.height);
-  const focused = paintFills(button, core.defaultButtonFrame(width, row.height), 'focused', width, row.height);
+  paintFills(button, buttonEdgeFills(0, 0, width, row.height, false), 'at-rest');
+  const focused = paintFills(button, core.defaultButtonFrame(width, row.height), 'focused');
   fillGroup(focused, buttonEdgeFills(1, 1, width - 2, row.height - 2, false), 'raised');
   fillGroup(focused, [
     { left: 1, top: 1, width: width - 2, height: 1, rgb: scheme.BtnShadow },
@@ -298,7 +294,7 @@ function buildMemo(row, core) {
   const memo = element('div', 'control memo');
   // The sunken edge, two lines deep, around the white text area.
   const width = core.width(row.row);
-  paintFills(memo, buttonEdgeFills(0, 0, width, row.height, true), '', width, row.height);
+  paintFills(memo, buttonEdgeFills(0, 0, width, row.height, true));
   const area = element('textarea', 'memo-text');
   // Read-only as the desktop's memos are, yet with the caret they show
   // where the focus is: the browser draws none in a read-only text area,
@@ -383,8 +379,7 @@ function buildShape(row, core) {
 function buildBevel(row, core) {
   const bevel = element('div', 'control bevel');
   bevel.setAttribute('aria-hidden', 'true');
-  const width = core.width(row.row);
-  paintFills(bevel, core.bevelLines(width, row.height, row.bevelTopLine), '', width, row.height);
+  paintFills(bevel, core.bevelLines(core.width(row.row), row.height, row.bevelTopLine));
   return bevel;
 }
 

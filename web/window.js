@@ -102,7 +102,6 @@ class PresentationWindow {
     }
     this.watchPixelRatio();
     document.addEventListener('keydown', (event) => this.keyDown(event), true);
-    document.addEventListener('keydown', () => this.backOn(), true);
     document.addEventListener('pointerup', () => this.backOn(), true);
     // A press on anything that takes no focus leaves the focus where it is.
     this.client.addEventListener('mousedown', (event) => {
@@ -252,7 +251,7 @@ class PresentationWindow {
       shown.style.width = `${width}px`;
       if (shown.edges) {
         shown.edges.remove();
-        shown.edges = paintFills(shown, core.panelEdges(width, layoutRow.height, layoutRow.bevelWidth), '', width, layoutRow.height);
+        shown.edges = paintFills(shown, core.panelEdges(width, layoutRow.height, layoutRow.bevelWidth));
         shown.prepend(shown.edges);
       }
     }
@@ -287,6 +286,7 @@ class PresentationWindow {
   }
 
   keyDown(event) {
+    this.backOn();
     if (this.dialogueOpen) return;
     if (this.menu.handleKey(event)) {
       event.preventDefault();
